@@ -1,0 +1,77 @@
+#pragma once
+// Component: something attached to a GameObject. Behaviour (behaviour.hpp) adds the enabled
+// flag, routines and timed invocation. The lifecycle callbacks are documented in engine.hpp.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/object.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class RectTransform;
+class Collider2D;
+struct Collision2D;
+
+class Component : public Object, public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+
+    // The owner; throws once the component is destroyed.
+    GameObject& gameObject() const;
+    Handle<GameObject> gameObjectHandle() const;
+    Transform& transform() const;
+    RectTransform* rectTransform() const;  // null for objects without a rect
+    std::string objectName() const override;
+    bool hasOwner() const { return owner_ != nullptr; }
+
+    // Behaviours override; plain components are always "enabled".
+    virtual bool enabled() const { return true; }
+    bool isActiveAndEnabled() const;
+
+    template <class T = Component>
+    Handle<T> self() const {
+        auto p = std::dynamic_pointer_cast<T>(std::const_pointer_cast<Component>(shared_from_this()));
+        return Handle<T>(std::move(p));
+    }
+
+    // Lookups starting from the owner (see GameObject).
+    template <class T> Handle<T> getComponent() const;
+    template <class T> Handle<T> getComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<Handle<T>> getComponentsInChildren(bool includeInactive = false) const;
+    template <class T> Handle<T> getComponentInParent() const;
+
+    // Lifecycle (engine.hpp has the order). Exceptions are caught and logged by the engine.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Physics contacts (engine/physics raises them).
+    virtual void onCollisionEnter2D(const Collision2D&) {}
+    virtual void onCollisionStay2D(const Collision2D&) {}
+    virtual void onCollisionExit2D(const Collision2D&) {}
+    virtual void onTriggerEnter2D(const Handle<Collider2D>&) {}
+    virtual void onTriggerStay2D(const Handle<Collider2D>&) {}
+    virtual void onTriggerExit2D(const Handle<Collider2D>&) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Behaviour;
+
+    GameObject* owner_ = nullptr;  // cleared when destroyed
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // onEnable ran without a matching onDisable
+    bool startQueued_ = false;
+};
+
+}  // namespace engine
