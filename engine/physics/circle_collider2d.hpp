@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/physics/collider2d.hpp"
+
+namespace engine {
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius() const { return radius_; }
+    void setRadius(float r) { radius_ = r; markShapeDirty(); }
+    bool overlapPoint(Vec2 world) const override;
+    std::unique_ptr<b2Shape> makeShape(Vec2 scale) const override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// Physics2D: the 2D physics world (Box2D) as an engine system. Colliders register while they
+// are enabled; each fixed step syncs static and kinematic shapes from their transforms,
+// steps the world, writes dynamic bodies back and raises contact callbacks:
+// enter once, stay at every fixed step while touching, exit once.
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/physics/collision2d.hpp"
+
+class b2World;
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+class Physics2D : public System {
+public:
+    Physics2D();
+    ~Physics2D() override;
+
+    Vec2 gravity() const;
+    void setGravity(Vec2 g);
+
+    // Every collider containing the point, in registration order.
+    std::vector<Handle<Collider2D>> overlapPointAll(Vec2 world);
+    // Every collider hit by the segment from origin along direction (normalised) up to
+    // distance, nearest first.
+    std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance = 1e6f);
+    // A ray from the camera into the 2D plane hits what lies under its xy point.
+    std::vector<RaycastHit2D> getRayIntersectionAll(Vec2 rayOriginXY) ;
+
+    void fixedStep(float dt) override;
+    void sceneUnloading() override;
+
+    // Collider2D / Rigidbody2D use these.
+    void add(Collider2D& c);
+    void remove(Collider2D& c);
+    void removeBody(Rigidbody2D& rb);
+    // Brings shapes up to date with transforms (done before each step and each query).
+    void sync();
+
+    static Physics2D* find();
+
+private:
+    struct Entry {
+        std::weak_ptr<Component> collider;
+        std::uint64_t builtKey = ~0ull;
+        Vec2 builtScale{};
+        b2Body* ownBody = nullptr;  // static body of a collider without a rigidbody
+    };
+    struct ContactPair {
+        std::uint64_t a, b;
+        bool operator<(const ContactPair& o) const { return std::pair(a, b) < std::pair(o.a, o.b); }
+    };
+
+    void build(Entry& e, Collider2D& c);
+    void destroyFixture(Entry& e, Collider2D& c);
+    b2Body* bodyFor(Rigidbody2D& rb);
+    void dispatchContacts();
+    Collider2D* colliderById(std::uint64_t id);
+
+    std::unique_ptr<b2World> world_;
+    std::map<std::uint64_t, Entry> entries_;  // by collider instance id
+    std::set<ContactPair> touching_;
+    std::set<ContactPair> began_;
+    std::set<ContactPair> ended_;
+    class Listener;
+    std::unique_ptr<Listener> listener_;
+    friend class Listener;
+};
+
+}  // namespace engine
