@@ -1,0 +1,215 @@
+#include "engine/input/input.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/guard.hpp"
+
+namespace engine {
+
+namespace {
+bool ended(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Cancelled; }
+std::size_t keyIndex(Key k) { return static_cast<std::size_t>(k); }
+}  // namespace
+
+Input::Input() { order = kOrder; }
+
+InputSource& Input::addSource(std::unique_ptr<InputSource> source) {
+    sources_.push_back(std::move(source));
+    return *sources_.back();
+}
+
+void Input::queue(InputEvent event) { pending_.push_back(std::move(event)); }
+
+void Input::frameBegin() {
+    frame_ = Engine::exists() ? Engine::current().time().frameCount : frame_ + 1;
+
+    std::erase_if(slots_, [](const TouchSlot& s) { return ended(s.touch.phase); });
+    for (auto& s : slots_) {
+        s.touch.phase = TouchPhase::Stationary;
+        s.frameStart = s.touch.position;
+        s.changed = false;
+    }
+    for (auto& b : buttons_) b.newFrame();
+    for (auto& k : keys_) k.newFrame();
+    wheel_ = {};
+    text_.clear();
+    blockedTouches_.clear();
+    mouseBlocked_ = false;
+    keyBlocked_.fill(false);
+
+    for (auto& src : sources_) guarded("input source", [&] { src->frameBegin(*this, frame_); });
+
+    std::vector<InputEvent> batch = std::move(carried_);
+    carried_.clear();
+    batch.insert(batch.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
+    pending_.clear();
+    for (auto& e : batch)
+        if (!std::visit([this](const auto& ev) { return apply(ev); }, e)) carried_.push_back(std::move(e));
+
+    touches_.clear();
+    for (auto& s : slots_) {
+        s.touch.deltaPosition = s.touch.position - s.frameStart;
+        touches_.push_back(s.touch);
+    }
+}
+
+bool Input::press(ButtonState& b) {
+    if (b.changed) return false;
+    if (!b.held) {
+        b.held = b.down = b.changed = true;
+    }
+    return true;
+}
+
+bool Input::release(ButtonState& b) {
+    if (b.changed) return false;
+    if (b.held) {
+        b.held = false;
+        b.up = b.changed = true;
+    }
+    return true;
+}
+
+Input::TouchSlot* Input::findTouch(std::int64_t rawId) {
+    for (auto& s : slots_)
+        if (s.rawId == rawId) return &s;
+    return nullptr;
+}
+
+int Input::freeFingerId() const {
+    for (int id = 0;; ++id) {
+        bool used = false;
+        for (auto& s : slots_) used = used || s.touch.fingerId == id;
+        if (!used) return id;
+    }
+}
+
+bool Input::apply(const TouchEvent& e) {
+    auto wait = [&](bool alsoMouse) {
+        blockedTouches_.push_back(e.rawId);
+        if (alsoMouse) mouseBlocked_ = true;
+        return false;
+    };
+    if (std::find(blockedTouches_.begin(), blockedTouches_.end(), e.rawId) != blockedTouches_.end()) return false;
+
+    TouchSlot* s = findTouch(e.rawId);
+    bool drives = simulateMouse_ && (s ? mouseTouch_ == e.rawId
+                                       : e.phase == TouchPhase::Began && !mouseTouch_ && !buttons_[0].held);
+    if (drives && mouseBlocked_) return wait(true);
+
+    switch (e.phase) {
+        case TouchPhase::Began:
+            if (!s) {
+                if (drives && buttons_[0].changed) return wait(true);
+                slots_.push_back({e.rawId, Touch{freeFingerId(), TouchPhase::Began, e.position, {}}, e.position, true});
+                if (drives) {
+                    mouseTouch_ = e.rawId;
+                    mouse_ = e.position;
+                    press(buttons_[0]);
+                }
+                return true;
+            }
+            [[fallthrough]];  // already down: a move
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            if (!s) return true;  // a move of a touch never seen: dropped
+            if (ended(s->touch.phase)) return wait(drives);  // the same id again after it ended
+            s->touch.position = e.position;
+            if (s->touch.phase == TouchPhase::Stationary) s->touch.phase = TouchPhase::Moved;
+            if (drives) mouse_ = e.position;
+            return true;
+        case TouchPhase::Ended:
+        case TouchPhase::Cancelled:
+            if (!s) return true;
+            if (s->changed) return wait(drives);
+            if (drives && buttons_[0].changed) return wait(true);
+            s->touch.phase = e.phase;
+            s->touch.position = e.position;
+            s->changed = true;
+            if (drives) {
+                mouse_ = e.position;
+                release(buttons_[0]);
+                mouseTouch_.reset();
+            }
+            return true;
+    }
+    return true;
+}
+
+bool Input::apply(const MouseButtonEvent& e) {
+    if (e.button < 0 || e.button >= kMouseButtons) return true;
+    if (mouseBlocked_) return false;
+    auto& b = buttons_[static_cast<std::size_t>(e.button)];
+    if (b.changed) {
+        mouseBlocked_ = true;
+        return false;
+    }
+    mouse_ = e.position;
+    if (e.down)
+        press(b);
+    else
+        release(b);
+    return true;
+}
+
+bool Input::apply(const MouseMoveEvent& e) {
+    if (mouseBlocked_) return false;
+    mouse_ = e.position;
+    return true;
+}
+
+bool Input::apply(const MouseWheelEvent& e) {
+    wheel_ += e.delta;
+    return true;
+}
+
+bool Input::apply(const KeyEvent& e) {
+    std::size_t i = keyIndex(e.key);
+    if (e.key == Key::Unknown || i >= kKeyCount) return true;
+    if (keyBlocked_[i]) return false;
+    auto& k = keys_[i];
+    if (e.repeat && e.down) return true;
+    if (k.changed) {
+        keyBlocked_[i] = true;
+        return false;
+    }
+    if (e.down)
+        press(k);
+    else
+        release(k);
+    return true;
+}
+
+bool Input::apply(const TextEvent& e) {
+    text_ += e.text;
+    return true;
+}
+
+const Touch& Input::touch(int index) const {
+    if (index < 0 || index >= touchCount())
+        throw std::out_of_range("touch index " + std::to_string(index) + " out of range (touch count " +
+                                std::to_string(touchCount()) + ")");
+    return touches_[static_cast<std::size_t>(index)];
+}
+
+bool Input::getMouseButtonDown(int button) const {
+    return button >= 0 && button < kMouseButtons && buttons_[static_cast<std::size_t>(button)].down;
+}
+bool Input::getMouseButton(int button) const {
+    return button >= 0 && button < kMouseButtons && buttons_[static_cast<std::size_t>(button)].held;
+}
+bool Input::getMouseButtonUp(int button) const {
+    return button >= 0 && button < kMouseButtons && buttons_[static_cast<std::size_t>(button)].up;
+}
+
+bool Input::getKeyDown(Key key) const { return keyIndex(key) < kKeyCount && keys_[keyIndex(key)].down; }
+bool Input::getKey(Key key) const { return keyIndex(key) < kKeyCount && keys_[keyIndex(key)].held; }
+bool Input::getKeyUp(Key key) const { return keyIndex(key) < kKeyCount && keys_[keyIndex(key)].up; }
+
+bool Input::anyKeyDown() const {
+    return std::any_of(keys_.begin(), keys_.end(), [](const ButtonState& k) { return k.down; }) ||
+           std::any_of(buttons_.begin(), buttons_.end(), [](const ButtonState& b) { return b.down; });
+}
+
+}  // namespace engine

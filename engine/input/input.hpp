@@ -1,0 +1,141 @@
+#pragma once
+// Input: this frame's touches, mouse, keys and typed text, built at the start of every frame
+// (the frameBegin phase, before any update) from raw events that sources report.
+//
+// Rules for building a frame:
+// - Touches keep the order in which they began. A touch that ended or was cancelled is reported
+//   in that phase for one frame and is gone the next; a touch that neither moved nor ended is
+//   Stationary. Several moves in a frame report the last position.
+// - A touch, mouse button or key changes state at most once per frame: a second change (a touch
+//   that began and ended between two frames, a click inside one frame) is carried over, with the
+//   events behind it, to the next frame, so every press is seen down for at least one frame.
+// - The mouse is also simulated from the first touch, as phones do: that touch beginning presses
+//   button 0 at its position, moving moves the pointer, ending releases button 0 there.
+// - Key auto-repeats are no new key-down. Typed text is what arrived this frame.
+// Main thread only; sources run inside frameBegin.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/math.hpp"
+#include "engine/input/input_event.hpp"
+#include "engine/input/key.hpp"
+
+namespace engine {
+
+class Input;
+
+// A producer of raw events, run by Input at the start of each frame before the frame's state is
+// built. `frame` is the engine's frame count (the first frame is 1).
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual void frameBegin(Input& input, long frame) = 0;
+};
+
+struct Touch {
+    int fingerId = 0;  // smallest id not in use when the touch began
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;       // screen pixels, origin top-left, y down
+    Vec2 deltaPosition;  // since the previous frame
+};
+
+class Input : public System {
+public:
+    static constexpr int kMouseButtons = 3;
+    static constexpr int kOrder = -1000;  // before every other system's frameBegin
+
+    Input();
+
+    // Sources run in the order added.
+    InputSource& addSource(std::unique_ptr<InputSource> source);
+    template <class T, class... A>
+    T& emplaceSource(A&&... args) {
+        auto s = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *s;
+        addSource(std::move(s));
+        return ref;
+    }
+    // A raw event for the next frame.
+    void queue(InputEvent event);
+
+    void frameBegin() override;
+
+    // Touches.
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    // Throws std::out_of_range outside [0, touchCount()).
+    const Touch& touch(int index) const;
+    const std::vector<Touch>& touches() const { return touches_; }
+
+    // Mouse (0 left, 1 right, 2 middle; other buttons are never down).
+    bool getMouseButtonDown(int button) const;  // went down this frame
+    bool getMouseButton(int button) const;      // held
+    bool getMouseButtonUp(int button) const;    // went up this frame
+    Vec2 mousePosition() const { return mouse_; }  // screen pixels, origin top-left, y down
+    Vec2 mouseScrollDelta() const { return wheel_; }
+    // On by default.
+    void setSimulateMouseWithTouches(bool on) { simulateMouse_ = on; }
+    bool simulateMouseWithTouches() const { return simulateMouse_; }
+
+    // Keys.
+    bool getKeyDown(Key key) const;  // went down this frame
+    bool getKey(Key key) const;      // held
+    bool getKeyUp(Key key) const;    // went up this frame
+    bool anyKeyDown() const;
+
+    // UTF-8 text typed this frame, for the focused input field.
+    const std::string& inputString() const { return text_; }
+    // A focused field wants typed text; the SDL source turns the platform's text input on or off.
+    void setTextInputActive(bool on) { textActive_ = on; }
+    bool textInputActive() const { return textActive_; }
+
+private:
+    struct ButtonState {
+        bool held = false, down = false, up = false, changed = false;
+        void newFrame() { down = up = changed = false; }
+    };
+    struct TouchSlot {
+        std::int64_t rawId;
+        Touch touch;
+        Vec2 frameStart;
+        bool changed = false;  // began or ended this frame
+    };
+    // Each returns false when the event must wait for the next frame.
+    bool apply(const TouchEvent& e);
+    bool apply(const MouseButtonEvent& e);
+    bool apply(const MouseMoveEvent& e);
+    bool apply(const MouseWheelEvent& e);
+    bool apply(const KeyEvent& e);
+    bool apply(const TextEvent& e);
+    bool press(ButtonState& b);
+    bool release(ButtonState& b);
+    TouchSlot* findTouch(std::int64_t rawId);
+    int freeFingerId() const;
+
+    std::vector<std::unique_ptr<InputSource>> sources_;
+    std::vector<InputEvent> pending_;
+    std::vector<InputEvent> carried_;
+    long frame_ = 0;
+
+    std::vector<TouchSlot> slots_;
+    std::vector<Touch> touches_;
+    bool simulateMouse_ = true;
+    std::optional<std::int64_t> mouseTouch_;  // raw id of the touch driving the mouse
+
+    std::array<ButtonState, kMouseButtons> buttons_{};
+    Vec2 mouse_;
+    Vec2 wheel_;
+    std::array<ButtonState, kKeyCount> keys_{};
+    std::string text_;
+    bool textActive_ = false;
+
+    // Items whose events wait for the next frame (keeps each item's events in order).
+    std::vector<std::int64_t> blockedTouches_;
+    bool mouseBlocked_ = false;
+    std::array<bool, kKeyCount> keyBlocked_{};
+};
+
+}  // namespace engine

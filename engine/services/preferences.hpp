@@ -1,0 +1,54 @@
+#pragma once
+// Preferences: the app's small key-value store (integers, and strings such as the chosen
+// language), kept in "prefs.json" in the data folder as one flat JSON object
+// ({"WordSearchLevel": 3, "Language": "English"}).
+//
+// Every change is written at once and safely: "prefs.json.tmp" in the same folder is written,
+// flushed and synced, then renamed over "prefs.json", so a crash leaves the old or the new file,
+// never half of one. A leftover ".tmp" is removed at load. A missing or corrupt file starts the
+// store empty with a logged warning; a corrupt one is kept aside as "prefs.json.corrupt".
+// A failed write is logged as an error; the value still holds in memory for this run.
+// Main thread only.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/core/engine.hpp"
+
+namespace engine {
+
+class Preferences : public Service {
+public:
+    static constexpr const char* kFileName = "prefs.json";
+
+    // Loads "prefs.json" from `folder` (normally DataFolder::path()).
+    explicit Preferences(std::filesystem::path folder);
+
+    // A key holds either an integer or a string; setting one kind replaces the other.
+    bool hasKey(const std::string& key) const;
+    // The stored integer; `fallback` when the key is missing or holds a string.
+    int getInt(const std::string& key, int fallback = 0) const;
+    void setInt(const std::string& key, int value);
+    // The stored string; `fallback` when the key is missing or holds an integer.
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+    void setString(const std::string& key, const std::string& value);
+    void deleteKey(const std::string& key);
+    void deleteAll();
+
+    const std::filesystem::path& filePath() const { return file_; }
+    // False when the latest write failed (logged).
+    bool lastWriteOk() const { return lastWriteOk_; }
+
+private:
+    using Value = std::variant<int, std::string>;
+    void load();
+    void save();
+
+    std::filesystem::path file_;
+    std::map<std::string, Value> values_;
+    bool lastWriteOk_ = true;
+};
+
+}  // namespace engine

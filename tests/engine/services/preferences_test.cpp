@@ -1,0 +1,125 @@
+#include "engine/services/preferences.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+#include "temp_dir.hpp"
+
+using namespace engine;
+using engine::test::readFile;
+using engine::test::TempDir;
+using engine::test::writeFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::setStderr(false); }
+    void TearDown() override { Log::setStderr(true); }
+    fs::path file() const { return tmp / "prefs.json"; }
+    TempDir tmp;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveAReopen) {
+    {
+        Preferences p(tmp.path());
+        p.setInt("WordSearchLevel", 7);
+        p.setInt("MusicVolume", 0);
+        p.setInt("SFXVolume", 1);
+        p.setString("Language", "Español");
+        p.deleteKey("SFXVolume");
+        p.setInt("WordSearchLevel", 8);  // an overwrite is saved too
+    }
+    Preferences again(tmp.path());
+    EXPECT_EQ(again.getInt("WordSearchLevel", -1), 8);
+    EXPECT_TRUE(again.hasKey("MusicVolume"));
+    EXPECT_EQ(again.getInt("MusicVolume", -1), 0);
+    EXPECT_FALSE(again.hasKey("SFXVolume"));
+    EXPECT_EQ(again.getInt("SFXVolume", 5), 5);
+    EXPECT_EQ(again.getString("Language"), "Español");
+    // A key holds one kind: the other kind's getter gives its fallback.
+    EXPECT_EQ(again.getInt("Language", -3), -3);
+    EXPECT_EQ(again.getString("WordSearchLevel", "none"), "none");
+}
+
+TEST_F(PreferencesTest, EveryChangeReplacesTheFileByRename) {
+    Preferences p(tmp.path());
+    p.setInt("a", 1);
+    // A second name for the old file: an in-place rewrite would change it, a rename does not.
+    fs::create_hard_link(file(), tmp / "old-link");
+    p.setInt("a", 2);
+    EXPECT_EQ(nlohmann::json::parse(readFile(tmp / "old-link"))["a"], 1);
+    EXPECT_EQ(nlohmann::json::parse(readFile(file()))["a"], 2);
+    EXPECT_FALSE(fs::exists(tmp / "prefs.json.tmp"));
+}
+
+TEST_F(PreferencesTest, LeftoverTmpFromACrashDoesNotBreakLoading) {
+    struct Case {
+        const char* name;
+        bool withGoodFile;
+    };
+    for (auto c : {Case{"beside a good file", true}, Case{"alone", false}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (c.withGoodFile) writeFile(dir / "prefs.json", R"({"WordSearchLevel": 4})");
+        writeFile(dir / "prefs.json.tmp", R"({"WordSearchLevel": 99, "half-writ)");
+        Preferences p(dir.path());
+        EXPECT_EQ(p.getInt("WordSearchLevel", -1), c.withGoodFile ? 4 : -1);
+        EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+        p.setInt("x", 1);
+        EXPECT_EQ(Preferences(dir.path()).getInt("x"), 1);
+    }
+}
+
+TEST_F(PreferencesTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
+    for (const char* bad : {"{\"WordSearchLevel\": 3", "[1, 2]", "", "\xff\xfe garbage"}) {
+        SCOPED_TRACE(bad);
+        TempDir dir;
+        writeFile(dir / "prefs.json", bad);
+        LogCapture log;
+        Preferences p(dir.path());
+        EXPECT_FALSE(p.hasKey("WordSearchLevel"));
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "prefs.json.corrupt"));
+        EXPECT_EQ(readFile(dir / "prefs.json.corrupt"), bad);
+        p.setInt("WordSearchLevel", 1);
+        EXPECT_EQ(Preferences(dir.path()).getInt("WordSearchLevel"), 1);
+        EXPECT_EQ(readFile(dir / "prefs.json.corrupt"), bad);  // a later save leaves it alone
+    }
+}
+
+TEST_F(PreferencesTest, MissingFileStartsEmptyWithAWarning) {
+    LogCapture log;
+    Preferences p(tmp.path());
+    EXPECT_FALSE(p.hasKey("WordSearchLevel"));
+    EXPECT_EQ(log.count(LogLevel::Warning), 1);
+    EXPECT_FALSE(fs::exists(file()));  // nothing is written before a change
+}
+
+TEST_F(PreferencesTest, ValuesOfOtherKindsInTheFileAreIgnored) {
+    writeFile(file(), R"({"level": 3, "half": 1.5, "flag": true, "big": 99999999999, "name": "Ana", "list": [1]})");
+    LogCapture log;
+    Preferences p(tmp.path());
+    EXPECT_EQ(p.getInt("level"), 3);
+    EXPECT_EQ(p.getString("name"), "Ana");
+    for (const char* k : {"half", "flag", "big", "list"}) {
+        EXPECT_FALSE(p.hasKey(k)) << k;
+        EXPECT_TRUE(log.contains(LogLevel::Warning, std::string("'") + k + "'")) << k;
+    }
+}
+
+TEST_F(PreferencesTest, FailedWriteIsLoggedAndTheValueStillHolds) {
+    fs::path gone = tmp / "gone";
+    fs::create_directories(gone);
+    Preferences p(gone);
+    fs::remove_all(gone);
+    LogCapture log;
+    p.setInt("WordSearchLevel", 2);
+    EXPECT_FALSE(p.lastWriteOk());
+    EXPECT_TRUE(log.contains(LogLevel::Error, "not saved"));
+    EXPECT_EQ(p.getInt("WordSearchLevel"), 2);
+}
+
+}  // namespace
