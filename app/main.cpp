@@ -1,7 +1,23 @@
-#include "engine/core/engine.hpp"
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
-int main() {
-    engine::Engine e;
-    e.runFrames(1);
-    return 0;
+#include "app/GameApp.hpp"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = app::parseArguments(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "wordsearch: %s\n\n%s", parsed.error.c_str(), app::usage().c_str());
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::printf("%s", app::usage().c_str());
+        return 0;
+    }
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    app::GameApp game(*parsed.options, ec ? std::filesystem::current_path() : exe.parent_path());
+    return game.run();
 }

@@ -1,0 +1,121 @@
+#include "app/GameApp.hpp"
+
+#include <SDL.h>
+
+#include "engine/ads/mobile_ads.hpp"
+#include "engine/analytics/analytics.hpp"
+#include "engine/audio/sound_manager.hpp"
+#include "engine/core/rect_transform.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/script_input_source.hpp"
+#include "engine/input/sdl_input_source.hpp"
+#include "engine/physics/physics2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/scene_dump.hpp"
+#include "engine/services/data_folder.hpp"
+#include "engine/services/localization.hpp"
+#include "engine/services/preferences.hpp"
+#include "engine/services/resources.hpp"
+#include "engine/tween/tween_system.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/ui_system.hpp"
+
+namespace app {
+
+using namespace engine;
+
+GameApp::GameApp(AppOptions options, std::filesystem::path executableDir, bool nullBackend)
+    : options_(std::move(options)), executableDir_(std::move(executableDir)) {
+    EngineConfig cfg;
+    cfg.headless = options_.headless || nullBackend;
+    if (options_.seed) cfg.seed = *options_.seed;
+    engine_ = std::make_unique<Engine>(cfg);
+    installServices(nullBackend);
+    registerScenes(*engine_);
+}
+
+GameApp::~GameApp() = default;
+
+void GameApp::installServices(bool nullBackend) {
+    Engine& e = *engine_;
+    auto& folder = e.emplaceService<DataFolder>(options_.dataDir.empty() ? std::nullopt
+                                                                         : std::optional<std::filesystem::path>(options_.dataDir));
+    auto& prefs = e.emplaceService<Preferences>(folder.fsPath());
+    auto& res = e.emplaceService<Resources>(Resources::locateAssets(executableDir_));
+    auto& loc = e.emplaceService<Localization>(&res, &prefs);
+    if (!options_.lang.empty()) loc.forceLanguage(options_.lang);
+
+    BackendOptions bo;
+    bo.width = options_.width;
+    bo.height = options_.height;
+    bo.title = "Palavras da Bíblia";
+    BackendKind kind = nullBackend ? BackendKind::Null : options_.headless ? BackendKind::Offscreen : BackendKind::Window;
+    auto& renderer = e.emplaceService<Renderer>(createBackend(kind, bo));
+
+    auto& input = e.emplaceService<Input>();
+    if (kind == BackendKind::Window)
+        input.emplaceSource<SdlInputSource>([&renderer] {
+            return Vec2{static_cast<float>(renderer.screenWidth()), static_cast<float>(renderer.screenHeight())};
+        });
+    if (!options_.input.empty()) {
+        auto script = ScriptInputSource::fromFile(options_.input, [this](const std::string& path) { return screenPointOf(path); });
+        if (script) input.addSource(std::move(script));
+    }
+    e.emplaceService<EventSystem>();
+    UISystem::get();
+    e.emplaceService<Physics2D>();
+    e.emplaceService<TweenSystem>();
+    e.emplaceService<SoundManager>(kind == BackendKind::Window);
+    e.emplaceService<ads::MobileAds>();
+    e.emplaceService<analytics::Analytics>(folder.path());
+}
+
+std::optional<Vec2> GameApp::screenPointOf(const std::string& path) {
+    Engine& e = *engine_;
+    auto go = e.activeScene().find(path);
+    if (!go) go = e.persistentScene().find(path);
+    if (!go || !go->activeInHierarchy()) return std::nullopt;
+    auto cam = Camera::main();
+    if (!cam) return std::nullopt;
+    Vec2 world = go->transform().position().xy();
+    if (auto* rt = go->rectTransform()) world = rt->worldRect().center();
+    return cam->worldToScreen(world);
+}
+
+int GameApp::run() {
+    Engine& e = *engine_;
+    std::string first = options_.scene.empty() ? "Initialize" : options_.scene;
+    if (!e.loadSceneNow(first)) {
+        std::fprintf(stderr, "unknown scene: %s\n", first.c_str());
+        return 2;
+    }
+    const bool timed = !e.config().headless;
+    long frames = 0;
+    while (!e.quitRequested()) {
+        Uint64 start = timed ? SDL_GetTicks64() : 0;
+        e.frame();
+        ++frames;
+        if (options_.frames && frames >= *options_.frames) break;
+        if (timed) {
+            // About 60 frames a second when vsync does not hold us back.
+            Uint64 spent = SDL_GetTicks64() - start;
+            if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
+        }
+    }
+    finish();
+    return 0;
+}
+
+void GameApp::finish() {
+    Engine& e = *engine_;
+    int failures = 0;
+    if (!options_.screenshot.empty()) {
+        auto* r = Renderer::find();
+        if (!r || !r->screenshot(options_.screenshot)) ++failures;
+    }
+    if (!options_.dump.empty() && !writeSceneDump(e, options_.dump)) ++failures;
+    if (failures) Log::error("could not write every output file");
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// GameApp: puts the engine together for the game (services, backends, scenes) from the command
+// line and runs the main loop. End-to-end tests run the real binary; unit tests may build one
+// with the null backend.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AppOptions.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/math.hpp"
+
+namespace app {
+
+class GameApp {
+public:
+    // executableDir: where the binary lives (assets beside it win over the source tree's).
+    GameApp(AppOptions options, std::filesystem::path executableDir, bool nullBackend = false);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    engine::Engine& engine() { return *engine_; }
+    const AppOptions& options() const { return options_; }
+
+    // Loads the first scene, runs until quit or --frames, then writes screenshot and dump.
+    // Returns the process exit code.
+    int run();
+    // Where an object path ("Canvas/Board/Cell 0") is on screen, for scripted input.
+    std::optional<engine::Vec2> screenPointOf(const std::string& path);
+
+private:
+    void installServices(bool nullBackend);
+    void finish();
+
+    AppOptions options_;
+    std::filesystem::path executableDir_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// Every scene of the game, by name.
+void registerScenes(engine::Engine& engine);
+
+}  // namespace app
