@@ -1,0 +1,85 @@
+// Engine frame cost, app start-up, and a busy interface screen drawn offscreen.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/GameApp.hpp"
+#include "app/SceneKit.hpp"
+#include "engine/core/behaviour.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/rect_transform.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace {
+
+using namespace engine;
+
+class Spinner : public Behaviour {
+public:
+    void update() override { angle_ += time().deltaTime; }
+    float angle_ = 0;
+};
+
+void BM_FrameOf1000Components(benchmark::State& state) {
+    Log::setStderr(false);
+    Engine e;
+    e.emplaceService<Renderer>(createBackend(BackendKind::Null));
+    for (int i = 0; i < 100; ++i) {
+        auto go = GameObject::create("o" + std::to_string(i));
+        for (int k = 0; k < 10; ++k) go->addComponent<Spinner>();
+    }
+    e.frame();
+    for (auto _ : state) e.frame();
+    Log::setStderr(true);
+}
+BENCHMARK(BM_FrameOf1000Components)->Unit(benchmark::kMicrosecond);
+
+std::filesystem::path dataDir() {
+    auto d = std::filesystem::temp_directory_path() / "ws-bench-data";
+    std::filesystem::create_directories(d);
+    return d;
+}
+
+void BM_StartupToFirstFrameHeadless(benchmark::State& state) {
+    Log::setStderr(false);
+    for (auto _ : state) {
+        app::AppOptions o;
+        o.headless = true;
+        o.frames = 1;
+        o.scene = "Demo";
+        o.dataDir = dataDir().string();
+        app::GameApp game(o, std::filesystem::current_path());
+        benchmark::DoNotOptimize(game.run());
+    }
+    Log::setStderr(true);
+}
+BENCHMARK(BM_StartupToFirstFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_Draw120Labels120ImagesOffscreen(benchmark::State& state) {
+    Log::setStderr(false);
+    app::AppOptions o;
+    o.headless = true;
+    o.dataDir = dataDir().string();
+    app::GameApp game(o, std::filesystem::current_path());
+    Engine& e = game.engine();
+    e.registerScene("Busy", [](Scene&) {
+        app::kit::camera();
+        auto root = app::kit::canvas();
+        for (int i = 0; i < 120; ++i) {
+            float x = static_cast<float>(i % 6) * 170 + 100, y = static_cast<float>(i / 6) * 90 + 60;
+            auto img = app::kit::image(root, "I" + std::to_string(i), {0.4f, 0.3f, 0.6f, 1}, app::kit::roundedSprite());
+            app::kit::place(img->gameObjectHandle(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {160, 80});
+            auto t = app::kit::label(root, "L" + std::to_string(i), "Palavra " + std::to_string(i), 30);
+            app::kit::place(t->gameObjectHandle(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {160, 80});
+        }
+    });
+    e.loadSceneNow("Busy");
+    e.frame();
+    for (auto _ : state) e.frame();
+    Log::setStderr(true);
+}
+BENCHMARK(BM_Draw120Labels120ImagesOffscreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

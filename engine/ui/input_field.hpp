@@ -1,0 +1,65 @@
+#pragma once
+// InputField: a one-line text box. A click (or select(), then activate()) focuses it; while
+// focused it appends the text typed each frame (from the Input service), Backspace deletes the
+// last character, Return or keypad Enter ends the edit, Escape restores the text it had when
+// focused and ends the edit; losing the selection ends it too. onValueChanged hears every
+// change of the text, onEndEdit the text when an edit ends. The text shows literally (no
+// markup) in its text component; the placeholder shows while the text is empty.
+#include <string>
+
+#include "engine/core/event.hpp"
+#include "engine/render/scene_dump.hpp"
+#include "engine/ui/selectable.hpp"
+
+namespace engine {
+
+class Text;
+class Graphic;
+
+class InputField : public Selectable, public PointerClickHandler, public Describable {
+public:
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string t) { set(std::move(t), true); }
+    void setTextWithoutNotify(std::string t) { set(std::move(t), false); }
+
+    // Characters (code points) allowed; 0 means no limit.
+    int characterLimit() const { return limit_; }
+    void setCharacterLimit(int n);
+
+    Handle<Text> textComponent() const { return textComponent_; }
+    void setTextComponent(Handle<Text> t);
+    Handle<Graphic> placeholder() const { return placeholder_; }
+    void setPlaceholder(Handle<Graphic> g);
+
+    bool isFocused() const { return focused_; }
+    // Focuses the field for typing (text typed from the next frame on).
+    void activate();
+    // Ends the edit: unfocuses and raises onEndEdit.
+    void deactivate();
+
+    void onPointerClick(const PointerEventData& e) override;
+    void onSelect() override;
+    void onDeselect() override;
+    void onDisable() override;
+    void update() override;
+
+    std::string describe() const override;
+
+private:
+    void set(std::string t, bool notify);
+    void refreshLabel();
+    std::string clipped(std::string t) const;
+
+    std::string text_;
+    std::string original_;
+    int limit_ = 0;
+    Handle<Text> textComponent_;
+    Handle<Graphic> placeholder_;
+    bool focused_ = false;
+    long focusFrame_ = -1;
+};
+
+}  // namespace engine

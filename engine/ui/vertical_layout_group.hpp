@@ -1,0 +1,18 @@
+#pragma once
+// VerticalLayoutGroup: places the laid-out children in a column, top to bottom.
+#include "engine/ui/horizontal_or_vertical_layout_group.hpp"
+
+namespace engine {
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    void calculateLayoutInputHorizontal() override {
+        LayoutGroup::calculateLayoutInputHorizontal();
+        calcAlongAxis(0, true);
+    }
+    void calculateLayoutInputVertical() override { calcAlongAxis(1, true); }
+    void setLayoutHorizontal() override { setChildrenAlongAxis(0, true); }
+    void setLayoutVertical() override { setChildrenAlongAxis(1, true); }
+};
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/input.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/toggle.hpp"
+#include "engine/ui/toggle_group.hpp"
+#include "ui_fixture.hpp"
+
+namespace engine::testing {
+namespace {
+
+class ControlsTest : public UiFixture {
+protected:
+    Handle<Toggle> makeToggle(const std::string& name, Vec2 pos) {
+        auto go = box(name, pos, {100, 100});
+        go->addComponent<Image>();
+        return go->addComponent<Toggle>();
+    }
+    Handle<Dropdown> makeDropdown(std::vector<std::string> options) {
+        auto go = box("Dropdown", {0, 500}, {400, 80});
+        go->addComponent<Image>();
+        auto dropdown = go->addComponent<Dropdown>();
+        auto caption = box("Label", {0, 0}, {400, 80}, go)->addComponent<Text>();
+        dropdown->setCaptionText(caption);
+        dropdown->addOptions(options);
+        dropdown->onValueChanged.addListener([this](int v) { changes.push_back(v); });
+        return dropdown;
+    }
+    std::vector<int> changes;
+};
+
+TEST_F(ControlsTest, ToggleNotifiesOnlyOnChange) {
+    auto toggle = makeToggle("Toggle", {0, 0});
+    std::vector<bool> heard;
+    toggle->onValueChanged.addListener([&](bool v) { heard.push_back(v); });
+
+    toggle->setIsOn(true);
+    toggle->setIsOn(true);
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    toggle->setIsOnWithoutNotify(false);
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(heard.size(), 1u);
+    tap(toggle->gameObjectHandle());
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_EQ(heard, (std::vector<bool>{true, true}));
+}
+
+TEST_F(ControlsTest, ToggleListenerThatFlipsItBackEndsOff) {
+    auto toggle = makeToggle("Toggle", {0, 0});
+    std::vector<bool> heard;
+    toggle->onValueChanged.addListener([&](bool v) {
+        heard.push_back(v);
+        if (v) toggle->setIsOn(false);
+    });
+    toggle->setIsOn(true);
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ControlsTest, ToggleListenerThatSetsTheStateItHearsRunsOncePerChange) {
+    // A skin whose "show" both sets the toggle and reports, wired as the toggle's listener.
+    auto toggle = makeToggle("Toggle", {0, 0});
+    toggle->setIsOnWithoutNotify(true);
+    std::vector<bool> reported;
+    auto show = [&](bool on) {
+        toggle->setIsOn(on);
+        reported.push_back(on);
+    };
+    toggle->onValueChanged.addListener(show);
+    show(false);  // from code, with the other state: the inner run reports first
+    EXPECT_EQ(reported, (std::vector<bool>{false, false}));
+    reported.clear();
+    tap(toggle->gameObjectHandle());  // a tap changes the state first: one report
+    EXPECT_EQ(reported, std::vector<bool>{true});
+}
+
+TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
+    auto groupObject = box("Group", {0, 0}, {600, 200});
+    auto group = groupObject->addComponent<ToggleGroup>();
+    auto a = makeToggle("A", {-200, 0});
+    auto b = makeToggle("B", {200, 0});
+    a->setGroup(group);
+    b->setGroup(group);
+    a->setIsOn(true);
+    std::vector<std::string> heard;
+    a->onValueChanged.addListener([&](bool v) { heard.push_back(std::string("A:") + (v ? "on" : "off")); });
+    b->onValueChanged.addListener([&](bool v) { heard.push_back(std::string("B:") + (v ? "on" : "off")); });
+
+    tap(b->gameObjectHandle());
+    EXPECT_FALSE(a->isOn());
+    EXPECT_TRUE(b->isOn());
+    EXPECT_EQ(heard, (std::vector<std::string>{"A:off", "B:on"}));
+    heard.clear();
+    tap(b->gameObjectHandle());  // the last one on stays on, silently
+    EXPECT_TRUE(b->isOn());
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(ControlsTest, DropdownValueStaysInTheOptionRange) {
+    struct Step {
+        int set;
+        bool notify;
+        int value;
+        std::vector<int> changes;
+    };
+    const Step steps[] = {
+        {5, true, 2, {2}},      // clamped to the last option
+        {7, true, 2, {2}},      // still the last: no change to tell
+        {-3, false, 0, {2}},    // clamped, silently
+        {1, true, 1, {2, 1}},
+        {-1, true, 0, {2, 1, 0}},
+    };
+    auto dropdown = makeDropdown({"English", "Spanish", "Portuguese"});
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.set);
+        if (s.notify)
+            dropdown->setValue(s.set);
+        else
+            dropdown->setValueWithoutNotify(s.set);
+        EXPECT_EQ(dropdown->value(), s.value);
+        EXPECT_EQ(changes, s.changes);
+        EXPECT_EQ(dropdown->captionText()->text(), dropdown->options()[static_cast<std::size_t>(s.value)].text);
+    }
+    dropdown->clearOptions();
+    EXPECT_EQ(dropdown->value(), 0);
+    EXPECT_EQ(dropdown->captionText()->text(), "");
+    dropdown->setValue(4);
+    EXPECT_EQ(dropdown->value(), 0);
+}
+
+TEST_F(ControlsTest, DropdownListPicksAnOptionAndCloses) {
+    auto dropdown = makeDropdown({"English", "Spanish", "Portuguese"});
+    tap(dropdown->gameObjectHandle());
+    ASSERT_TRUE(dropdown->isExpanded());
+    ASSERT_EQ(dropdown->list()->childCount(), 3);
+    auto item = dropdown->list()->child(2);
+    EXPECT_EQ(item->name(), "Item 2: Portuguese");
+    // The list hangs under the dropdown and is drawn above everything.
+    EXPECT_LT(screenOf(dropdown->gameObjectHandle()).y, screenOf(item).y);
+    tap(item);
+    EXPECT_FALSE(dropdown->isExpanded());
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_EQ(changes, std::vector<int>{2});
+    EXPECT_EQ(dropdown->captionText()->text(), "Portuguese");
+
+    // A tap outside the list closes it without a change.
+    tap(dropdown->gameObjectHandle());
+    ASSERT_TRUE(dropdown->isExpanded());
+    tap(Vec2{540, 1800});
+    EXPECT_FALSE(dropdown->isExpanded());
+    EXPECT_EQ(changes, std::vector<int>{2});
+}
+
+class InputFieldTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        input = &engine.emplaceService<Input>();
+        auto go = box("Name", {0, 0}, {600, 100});
+        go->addComponent<Image>();
+        field = go->addComponent<InputField>();
+        auto label = box("Text", {0, 0}, {600, 100}, go)->addComponent<Text>();
+        label->setRaycastTarget(false);
+        field->setTextComponent(label);
+        field->onValueChanged.addListener([this](const std::string& s) { values.push_back(s); });
+        field->onEndEdit.addListener([this](const std::string& s) { ends.push_back(s); });
+        box("Elsewhere", {0, -600}, {600, 100})->addComponent<Image>();
+    }
+    void TearDown() override {
+        // A focused field ends its edit when the engine tears the scene down, after this
+        // fixture's recording vectors are gone.
+        field->onValueChanged.clear();
+        field->onEndEdit.clear();
+        UiFixture::TearDown();
+    }
+    // A click through Input, pressed one frame and released the next.
+    void click(Vec2 p) {
+        input->queue(MouseButtonEvent{0, true, p});
+        engine.frame();
+        input->queue(MouseButtonEvent{0, false, p});
+        engine.frame();
+    }
+    void type(const std::string& s) {
+        input->queue(TextEvent{s});
+        engine.frame();
+    }
+    void key(Key k) {
+        input->queue(KeyEvent{k, true, false});
+        engine.frame();
+        input->queue(KeyEvent{k, false, false});
+        engine.frame();
+    }
+    Input* input = nullptr;
+    Handle<InputField> field;
+    std::vector<std::string> values, ends;
+};
+
+TEST_F(InputFieldTest, TypingEditsTheTextUntilReturn) {
+    click(screenOf(field->gameObjectHandle()));
+    ASSERT_TRUE(field->isFocused());
+    type("Ana");
+    type("ção");
+    key(Key::Backspace);
+    EXPECT_EQ(field->text(), "Anaçã");
+    EXPECT_EQ(field->textComponent()->text(), "Anaçã");
+    key(Key::KeypadEnter);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(values, (std::vector<std::string>{"Ana", "Anação", "Anaçã"}));
+    EXPECT_EQ(ends, std::vector<std::string>{"Anaçã"});
+    type("x");  // no longer focused
+    EXPECT_EQ(field->text(), "Anaçã");
+}
+
+TEST_F(InputFieldTest, CharacterLimitCutsTypedText) {
+    field->setCharacterLimit(4);
+    field->select();
+    field->activate();
+    engine.frame();
+    type("Mariana");
+    EXPECT_EQ(field->text(), "Mari");
+    key(Key::Return);
+    EXPECT_EQ(ends, std::vector<std::string>{"Mari"});
+}
+
+TEST_F(InputFieldTest, LosingFocusEndsTheEdit) {
+    click(screenOf(field->gameObjectHandle()));
+    type("Rui");
+    click(screenOf(canvasObject->find("Elsewhere")));
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ends, std::vector<std::string>{"Rui"});
+    // Markup typed by a player shows literally.
+    click(screenOf(field->gameObjectHandle()));
+    type("<b>");
+    EXPECT_FALSE(field->textComponent()->richText());
+    EXPECT_EQ(field->textComponent()->text(), "Rui<b>");
+}
+
+}  // namespace
+}  // namespace engine::testing
