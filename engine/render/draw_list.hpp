@@ -39,7 +39,7 @@ using TextureRef = std::shared_ptr<const Texture>;
 struct Vertex {
     Vec2 pos;        // world units
     Color32 color;
-    Vec2 uv;         // 0..1 over the texture; ignored without one
+    Vec2 uv;         // 0..1 over the texture, v down (v = 0 is the top row); ignored without one
 };
 
 struct DrawCommand {

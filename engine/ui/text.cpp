@@ -95,9 +95,12 @@ TextLayout Text::run(float size, Rect box) const {
     std::vector<TextRun> runs = parseRichText(richText_ ? text_ : escapeRichText(text_));
     const bool bold = style_ == FontStyle::Bold || style_ == FontStyle::BoldItalic;
     const bool italic = style_ == FontStyle::Italic || style_ == FontStyle::BoldItalic;
+    // Auto-size shrinks the whole text, sized spans included, so they keep their proportions.
+    const float tagScale = autoSize_ && fontSize_ > 0 ? size / fontSize_ : 1.0f;
     for (auto& r : runs) {
         r.style.bold = r.style.bold || bold;
         r.style.italic = r.style.italic || italic;
+        if (r.style.size) *r.style.size *= tagScale;
     }
     return layoutText(runs, settings(size, box), UIFontAtlas::get().atlas());
 }

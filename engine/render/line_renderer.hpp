@@ -1,0 +1,46 @@
+#pragma once
+// LineRenderer: a polyline drawn as a triangle strip with mitred joins. Width and colour go from
+// their start to their end values along the line's length.
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/render_component.hpp"
+
+namespace engine {
+
+class LineRenderer : public RenderComponent {
+public:
+    const std::vector<Vec3>& positions() const { return points_; }
+    void setPositions(std::vector<Vec3> points) { points_ = std::move(points); }
+    int positionCount() const { return static_cast<int>(points_.size()); }
+    // Growing adds points at the origin.
+    void setPositionCount(int n) { points_.resize(static_cast<std::size_t>(std::max(n, 0))); }
+    Vec3 position(int i) const { return points_.at(static_cast<std::size_t>(i)); }
+    void setPosition(int i, Vec3 p) { points_.at(static_cast<std::size_t>(i)) = p; }
+
+    float startWidth() const { return startWidth_; }
+    float endWidth() const { return endWidth_; }
+    void setStartWidth(float w) { startWidth_ = w; }
+    void setEndWidth(float w) { endWidth_ = w; }
+    void setWidth(float w) { startWidth_ = endWidth_ = w; }
+    float widthMultiplier() const { return widthMultiplier_; }
+    void setWidthMultiplier(float m) { widthMultiplier_ = m; }
+    Color startColor() const { return startColor_; }
+    Color endColor() const { return endColor_; }
+    void setStartColor(Color c) { startColor_ = c; }
+    void setEndColor(Color c) { endColor_ = c; }
+    void setColor(Color c) { startColor_ = endColor_ = c; }
+    // World positions, or positions local to the object's transform.
+    bool useWorldSpace() const { return worldSpace_; }
+    void setUseWorldSpace(bool on) { worldSpace_ = on; }
+
+    void collectDraw(DrawList& list) override;
+
+private:
+    std::vector<Vec3> points_;
+    float startWidth_ = 1, endWidth_ = 1, widthMultiplier_ = 1;
+    Color startColor_ = Color::white(), endColor_ = Color::white();
+    bool worldSpace_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// Renderer: the drawing system. At the engine's render phase (late among systems) it collects
+// every active, enabled Drawable of the active scene then the persistent scene in hierarchy
+// order, sorts the DrawList, maps it to screen pixels through the main camera, draws it with
+// the backend, runs the main camera's post-render hooks and presents the frame.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/render_backend.hpp"
+#include "engine/render/render_image.hpp"
+
+namespace engine {
+
+class Camera;
+
+struct FrameInfo {
+    long frame = 0;
+    bool camera = false;  // a main camera drew it
+    int collected = 0;    // commands the drawables gave
+    int drawn = 0;        // commands sent to the backend
+    int culled = 0;       // commands wholly off screen
+    int rejected = 0;     // commands with indices out of range
+    int postPasses = 0;   // post-render hooks run
+};
+
+class Renderer : public System {
+public:
+    static constexpr int kOrder = 1000;  // after layout and everything else that renders
+
+    explicit Renderer(std::unique_ptr<RenderBackend> backend);
+    ~Renderer() override;
+
+    RenderBackend& backend() { return *backend_; }
+    void setBackend(std::unique_ptr<RenderBackend> backend);
+    int screenWidth() const { return backend_->width(); }
+    int screenHeight() const { return backend_->height(); }
+
+    void frameBegin() override;
+    void render() override;
+
+    // Writes the last frame as a PNG; false (logged) when the backend keeps no pixels or the
+    // file cannot be written. Missing parent folders are created.
+    bool screenshot(const std::filesystem::path& path);
+
+    const FrameInfo& lastFrame() const { return info_; }
+    // The last frame's sorted commands; their materials are only valid during that frame.
+    const DrawList& drawList() const { return list_; }
+
+    // The engine's renderer, or null.
+    static Renderer* find();
+
+private:
+    void collect(DrawList& list);
+    void drawAll(const Camera& camera);
+    void postRender(Camera& camera);
+
+    std::unique_ptr<RenderBackend> backend_;
+    DrawList list_;
+    std::vector<Vertex> screen_;  // one command's vertices in pixels, reused
+    RenderImage frame_, scratch_;
+    FrameInfo info_;
+};
+
+}  // namespace engine

@@ -1,0 +1,298 @@
+#include "engine/render/sdl_canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/render/soft_blit.hpp"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Color32) == sizeof(SDL_Color), "vertex colours go to SDL as they are");
+
+constexpr float kEdgeEps = 1e-3f;   // screen pixels
+constexpr float kUvEps = 1e-5f;
+constexpr float kTexelEps = 1e-2f;  // texture pixels
+
+bool near(float a, float b, float eps) { return std::fabs(a - b) <= eps; }
+
+int triangleCount(const ScreenCommand& cmd) {
+    return static_cast<int>((cmd.indices.empty() ? cmd.vertices.size() : cmd.indices.size()) / 3);
+}
+
+int vertexAt(const ScreenCommand& cmd, int k) { return cmd.indices.empty() ? k : cmd.indices[static_cast<std::size_t>(k)]; }
+
+// An axis-aligned rectangle drawn by two triangles: screen bounds, colour, uv at its corners.
+struct Quad {
+    float x0, y0, x1, y1;      // top-left and bottom-right, screen pixels
+    float u0, v0, u1, v1;      // uv at (x0, y0) and (x1, y1)
+    Color32 color;
+};
+
+// Triangles t and t + 1 as a quad: four distinct corners of an axis-aligned rectangle split
+// along a diagonal (no overlap, which blending would show), one colour, uv linear per axis.
+bool asQuad(const ScreenCommand& cmd, int t, Quad& q) {
+    int ids[6];
+    for (int k = 0; k < 6; ++k) ids[k] = vertexAt(cmd, 3 * t + k);
+    const Vertex* uniq[4];
+    int slot[6];
+    int n = 0;
+    for (int k = 0; k < 6; ++k) {
+        const Vertex& v = cmd.vertices[static_cast<std::size_t>(ids[k])];
+        int found = -1;
+        for (int s = 0; s < n && found < 0; ++s) {
+            const bool same = cmd.indices.empty() ? (uniq[s]->pos == v.pos && uniq[s]->uv == v.uv && uniq[s]->color == v.color)
+                                                  : uniq[s] == &v;
+            if (same) found = s;
+        }
+        if (found < 0) {
+            if (n == 4) return false;
+            uniq[n] = &v;
+            found = n++;
+        }
+        slot[k] = found;
+    }
+    if (n != 4) return false;
+    float x0 = uniq[0]->pos.x, x1 = x0, y0 = uniq[0]->pos.y, y1 = y0;
+    for (const Vertex* v : uniq) {
+        x0 = std::min(x0, v->pos.x);
+        x1 = std::max(x1, v->pos.x);
+        y0 = std::min(y0, v->pos.y);
+        y1 = std::max(y1, v->pos.y);
+    }
+    if (x1 - x0 <= kEdgeEps || y1 - y0 <= kEdgeEps) return false;
+    const Vertex* corner[4] = {};  // bit 0: right, bit 1: bottom
+    int cornerOf[4];
+    for (int s = 0; s < 4; ++s) {
+        const Vertex* v = uniq[s];
+        const int cx = near(v->pos.x, x0, kEdgeEps) ? 0 : near(v->pos.x, x1, kEdgeEps) ? 1 : -1;
+        const int cy = near(v->pos.y, y0, kEdgeEps) ? 0 : near(v->pos.y, y1, kEdgeEps) ? 1 : -1;
+        if (cx < 0 || cy < 0) return false;
+        const int c = cx | (cy << 1);
+        if (corner[c]) return false;
+        corner[c] = v;
+        cornerOf[s] = c;
+        if (!(v->color == uniq[0]->color)) return false;
+    }
+    // Each triangle leaves out one corner; the two left out must be opposite.
+    int left[2];
+    for (int tri = 0; tri < 2; ++tri) {
+        int used = 0;
+        for (int k = 0; k < 3; ++k) used |= 1 << cornerOf[slot[tri * 3 + k]];
+        if (__builtin_popcount(used) != 3) return false;
+        left[tri] = __builtin_ctz(~used & 0xF);
+    }
+    if ((left[0] ^ left[1]) != 3) return false;
+    if (!near(corner[0]->uv.x, corner[2]->uv.x, kUvEps) || !near(corner[1]->uv.x, corner[3]->uv.x, kUvEps) ||
+        !near(corner[0]->uv.y, corner[1]->uv.y, kUvEps) || !near(corner[2]->uv.y, corner[3]->uv.y, kUvEps))
+        return false;
+    q = {x0, y0, x1, y1, corner[0]->uv.x, corner[0]->uv.y, corner[3]->uv.x, corner[3]->uv.y, uniq[0]->color};
+    return true;
+}
+
+// Pixel rows and columns whose centres the quad covers, as the triangle rasteriser would.
+SDL_FRect coveredPixels(const Quad& q) {
+    const float x0 = std::round(q.x0), y0 = std::round(q.y0);
+    return {x0, y0, std::round(q.x1) - x0, std::round(q.y1) - y0};
+}
+
+// Source pixels of a quad when they are whole texels, unflipped and inside the texture.
+bool sourceRect(const Quad& q, int tw, int th, SDL_Rect& src) {
+    if (q.u1 <= q.u0 || q.v1 <= q.v0) return false;
+    const float sx = q.u0 * tw, sy = q.v0 * th, ex = q.u1 * tw, ey = q.v1 * th;
+    const float rx = std::round(sx), ry = std::round(sy), rex = std::round(ex), rey = std::round(ey);
+    if (!near(sx, rx, kTexelEps) || !near(sy, ry, kTexelEps) || !near(ex, rex, kTexelEps) || !near(ey, rey, kTexelEps))
+        return false;
+    if (rx < 0 || ry < 0 || rex > tw || rey > th) return false;
+    src = {static_cast<int>(rx), static_cast<int>(ry), static_cast<int>(rex - rx), static_cast<int>(rey - ry)};
+    return src.w > 0 && src.h > 0;
+}
+
+// The parts of `area` outside `hole`: up to four bands.
+int subtract(const PixelRect& area, const PixelRect& hole, PixelRect out[4]) {
+    const PixelRect h = intersect(area, hole);
+    if (h.empty()) {
+        out[0] = area;
+        return area.empty() ? 0 : 1;
+    }
+    const PixelRect bands[4] = {
+        {area.x, area.y, area.w, h.y - area.y},                                // above
+        {area.x, h.y + h.h, area.w, area.y + area.h - (h.y + h.h)},            // below
+        {area.x, h.y, h.x - area.x, h.h},                                      // left
+        {h.x + h.w, h.y, area.x + area.w - (h.x + h.w), h.h},                  // right
+    };
+    int n = 0;
+    for (const PixelRect& b : bands)
+        if (!b.empty()) out[n++] = b;
+    return n;
+}
+
+}  // namespace
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* direct) : renderer_(renderer), direct_(direct) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvas::beginFrame(BackendStats& stats) {
+    // Forget device textures of Textures that no longer exist, now and then.
+    if (++frame_ % 60 == 0) std::erase_if(cache_, [](auto& kv) { return kv.second.source.expired(); });
+    stats.cachedTextures = cache_.size();
+    sdlPending_ = true;  // the backend's clear
+}
+
+SdlCanvas::Source SdlCanvas::sourceFor(const ScreenCommand& cmd) {
+    Source src;
+    if (!cmd.texture || !*cmd.texture) return src;
+    const TextureRef& t = *cmd.texture;
+    SDL_Surface* s = t->surface();
+    if (!s || s->w <= 0 || s->h <= 0) return src;
+    Entry& e = cache_[t->textureId()];
+    if (e.source.expired()) e.source = t;
+    src = {t.get(), &e, s->w, s->h};
+    return src;
+}
+
+SDL_Texture* SdlCanvas::device(Source& src, BackendStats& stats) {
+    if (!src.entry) return nullptr;
+    Entry& e = *src.entry;
+    SDL_Surface* s = src.texture->surface();
+    if (e.texture && e.version == src.texture->version() && e.width == s->w && e.height == s->h) return e.texture.get();
+    if (!e.texture || e.width != s->w || e.height != s->h) {
+        e.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h));
+        if (!e.texture) {
+            Log::error(std::string("cannot create a device texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+        e.width = s->w;
+        e.height = s->h;
+        e.mod = {255, 255, 255, 255};
+    }
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        SDL_LockSurface(s);
+        SDL_UpdateTexture(e.texture.get(), nullptr, s->pixels, s->pitch);
+        SDL_UnlockSurface(s);
+    } else if (const SDL_Surface* argb = pixels(src)) {
+        SDL_UpdateTexture(e.texture.get(), nullptr, argb->pixels, argb->pitch);
+    }
+    e.version = src.texture->version();
+    ++stats.uploads;
+    stats.cachedTextures = cache_.size();
+    return e.texture.get();
+}
+
+const SDL_Surface* SdlCanvas::pixels(Source& src) {
+    if (!src.entry) return nullptr;
+    SDL_Surface* s = src.texture->surface();
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s)) return s;
+    Entry& e = *src.entry;
+    if (!e.argb || e.argbVersion != src.texture->version() || e.argb->w != s->w || e.argb->h != s->h) {
+        e.argb.reset(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0));
+        e.argbVersion = src.texture->version();
+    }
+    return e.argb.get();
+}
+
+void SdlCanvas::setMod(Entry& e, Color32 c) {
+    if (e.mod.r != c.r || e.mod.g != c.g || e.mod.b != c.b) SDL_SetTextureColorMod(e.texture.get(), c.r, c.g, c.b);
+    if (e.mod.a != c.a) SDL_SetTextureAlphaMod(e.texture.get(), c.a);
+    e.mod = c;
+}
+
+void SdlCanvas::setClip(const PixelRect* r) {
+    if (r) {
+        const SDL_Rect sr{r->x, r->y, r->w, r->h};
+        SDL_RenderSetClipRect(renderer_, &sr);
+        clip_ = *r;
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clip_ = {0, 0, 1 << 30, 1 << 30};
+    }
+}
+
+void SdlCanvas::drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats& stats, int firstTriangle, int count) {
+    if (count <= 0) return;
+    SDL_Texture* tex = device(src, stats);
+    if (tex) setMod(*src.entry, {255, 255, 255, 255});  // vertex colours carry the tint
+    const Vertex* v = cmd.vertices.data();
+    const int* idx = cmd.indices.empty() ? nullptr : cmd.indices.data() + firstTriangle * 3;
+    const Vertex* base = idx ? v : v + firstTriangle * 3;
+    const int nverts = idx ? static_cast<int>(cmd.vertices.size()) : count * 3;
+    SDL_RenderGeometryRaw(renderer_, tex, &base->pos.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&base->color),
+                          sizeof(Vertex), &base->uv.x, sizeof(Vertex), nverts, idx, idx ? count * 3 : 0,
+                          idx ? static_cast<int>(sizeof(int)) : 0);
+    sdlPending_ = true;
+}
+
+void SdlCanvas::drawTriangles(const ScreenCommand& cmd, Source& src, BackendStats& stats) {
+    const int tris = triangleCount(cmd);
+    const bool textured = src.entry != nullptr;
+    int pending = 0;  // first triangle not yet drawn
+    int t = 0;
+    while (t + 1 < tris) {
+        Quad q;
+        SDL_Rect from;
+        if (!asQuad(cmd, t, q) || (textured && !sourceRect(q, src.width, src.height, from))) {
+            ++t;
+            continue;
+        }
+        drawGeometry(cmd, src, stats, pending, t - pending);
+        const SDL_FRect dst = coveredPixels(q);
+        if (dst.w > 0 && dst.h > 0) {
+            const PixelRect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+            if (direct_) {
+                if (sdlPending_) {
+                    SDL_RenderFlush(renderer_);
+                    sdlPending_ = false;
+                }
+                const SDL_Surface* px = textured ? pixels(src) : nullptr;
+                if (!textured) softFill(*direct_, to, clip_, q.color);
+                else if (px) softCopy(*direct_, to, clip_, *px, {from.x, from.y, from.w, from.h}, q.color);
+            } else if (textured) {
+                if (SDL_Texture* tex = device(src, stats)) {
+                    setMod(*src.entry, q.color);
+                    SDL_RenderCopyF(renderer_, tex, &from, &dst);
+                }
+            } else {
+                SDL_SetRenderDrawColor(renderer_, q.color.r, q.color.g, q.color.b, q.color.a);
+                SDL_RenderFillRectF(renderer_, &dst);
+            }
+        }
+        ++stats.quadCopies;
+        t += 2;
+        pending = t;
+    }
+    drawGeometry(cmd, src, stats, pending, tris - pending);
+}
+
+void SdlCanvas::draw(const ScreenCommand& cmd, BackendStats& stats, int width, int height) {
+    const int tris = triangleCount(cmd);
+    if (tris == 0) return;
+    Source src = sourceFor(cmd);
+    ++stats.commands;
+    stats.triangles += tris;
+
+    if (!cmd.clip && !cmd.exclude) {
+        drawTriangles(cmd, src, stats);
+        return;
+    }
+    const PixelRect area = cmd.clip ? intersect(*cmd.clip, {0, 0, width, height}) : PixelRect{0, 0, width, height};
+    PixelRect parts[4];
+    const int n = cmd.exclude ? subtract(area, *cmd.exclude, parts) : (area.empty() ? 0 : (parts[0] = area, 1));
+    for (int i = 0; i < n; ++i) {
+        setClip(&parts[i]);
+        drawTriangles(cmd, src, stats);
+    }
+    setClip(nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// SdlCanvas: draws ScreenCommands through an SDL_Renderer, for the window and offscreen
+// backends. Keeps one device texture per Texture, re-uploaded when its version changes.
+// Axis-aligned, unflipped, single-colour quads are drawn as rectangle copies: SDL's own, or,
+// given the surface a software renderer draws on, the direct copies of soft_blit.hpp, which
+// also need no device texture. Everything else goes through SDL's geometry.
+// Owned by a backend after its renderer, so the textures go before the renderer does.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/render_backend.hpp"
+#include "engine/render/sdl_handles.hpp"
+
+namespace engine {
+
+class SdlCanvas {
+public:
+    // `direct`: the surface `renderer` draws on, when it is a software renderer's.
+    explicit SdlCanvas(SDL_Renderer* renderer, SDL_Surface* direct = nullptr);
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    void beginFrame(BackendStats& stats);
+    void draw(const ScreenCommand& cmd, BackendStats& stats, int width, int height);
+    void dropTextures() { cache_.clear(); }
+    std::size_t cachedTextures() const { return cache_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Texture> source;
+        SdlTexturePtr texture;          // device copy, made when geometry needs it
+        std::uint64_t version = 0;
+        int width = 0, height = 0;
+        Color32 mod{255, 255, 255, 255};
+        SurfacePtr argb;                // CPU copy for direct drawing of other pixel formats
+        std::uint64_t argbVersion = 0;
+    };
+    // The texture of the command being drawn.
+    struct Source {
+        const Texture* texture = nullptr;
+        Entry* entry = nullptr;
+        int width = 0, height = 0;
+    };
+
+    Source sourceFor(const ScreenCommand& cmd);
+    // Device texture, uploaded when new or changed; null on failure.
+    SDL_Texture* device(Source& src, BackendStats& stats);
+    // ARGB8888 pixels for direct drawing.
+    const SDL_Surface* pixels(Source& src);
+    void setMod(Entry& e, Color32 c);
+    // Draws the command's triangles, quads as rectangle copies, in order.
+    void drawTriangles(const ScreenCommand& cmd, Source& src, BackendStats& stats);
+    void drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats& stats, int firstTriangle, int count);
+    void setClip(const PixelRect* r);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* direct_;
+    std::unordered_map<std::uint64_t, Entry> cache_;
+    PixelRect clip_{0, 0, 1 << 30, 1 << 30};
+    bool sdlPending_ = false;  // SDL has queued drawing that direct copies must wait for
+    long frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/render/surface_texture.hpp"
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+SurfaceTexture::SurfaceTexture(SurfacePtr surface) : owned_(std::move(surface)), surface_(owned_.get()) {}
+
+std::shared_ptr<SurfaceTexture> SurfaceTexture::borrow(SDL_Surface* surface) {
+    return std::make_shared<SurfaceTexture>(BorrowTag{}, surface);
+}
+
+std::shared_ptr<SurfaceTexture> SurfaceTexture::create(int width, int height) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) throw std::runtime_error(std::string("cannot create a surface: ") + SDL_GetError());
+    SDL_FillRect(s.get(), nullptr, 0);
+    return std::make_shared<SurfaceTexture>(std::move(s));
+}
+
+int SurfaceTexture::width() const { return surface_ ? surface_->w : 0; }
+int SurfaceTexture::height() const { return surface_ ? surface_->h : 0; }
+
+}  // namespace engine
