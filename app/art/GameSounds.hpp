@@ -1,0 +1,18 @@
+#pragma once
+// GameSounds: the game's sound effects and its background loop, synthesised once per process
+// (mono 16-bit).
+#include "engine/audio/audio_clip.hpp"
+
+namespace app::art {
+
+class GameSounds {
+public:
+    static const engine::AudioClipRef& starChime();  // a word found: bright two-note chime
+    static const engine::AudioClipRef& win();        // puzzle solved: rising arpeggio
+    static const engine::AudioClipRef& tick();       // soft click, e.g. the clock
+    static const engine::AudioClipRef& tap();        // button tap
+    // Quiet hymn-like loop at 22050 Hz; starts and ends at silence so it loops without a click.
+    static const engine::AudioClipRef& music();
+};
+
+}  // namespace app::art

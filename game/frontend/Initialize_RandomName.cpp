@@ -1,0 +1,53 @@
+#include "game/frontend/Initialize_RandomName.hpp"
+
+#include <optional>
+
+#include "engine/core/log.hpp"
+#include "engine/ui/text.hpp"
+#include "game/frontend/Sm_NameLabel.hpp"
+#include "toolkit/core/_Array.hpp"
+#include "toolkit/core/_Resources.hpp"
+#include "toolkit/ui/_MyI2DePara.hpp"
+
+namespace game {
+
+std::vector<std::string> Initialize_RandomName::Entries(const std::string& list) {
+    const std::optional<std::string> code = toolkit::_MyI2DePara::_GetCurrentSigla("");
+    if (code) {
+        auto entries = toolkit::_Resources::_Load(NICKTEXT_PATH + list + *code);
+        if (!entries.empty()) return entries;
+        if (*code == kFallbackCode) return entries;
+    }
+    engine::Log::warning(std::string("Initialize_RandomName: no nickname list \"") + NICKTEXT_PATH + list +
+                         code.value_or("") + "\"; the " + kFallbackCode + " list is used");
+    return toolkit::_Resources::_Load(NICKTEXT_PATH + list + kFallbackCode);
+}
+
+std::string Initialize_RandomName::_GenerateName(int TipoNomeGerado) { return _Draw(TipoNomeGerado); }
+
+std::string Initialize_RandomName::_Draw(int TipoNomeGerado) {
+    const auto adjectives = Entries("Adjetivos");
+    const auto nouns = Entries("Pronomes");
+    auto adjective = adjectives.empty() ? std::optional<std::string>() : toolkit::_Array::_Random(adjectives);
+    auto noun = nouns.empty() ? std::optional<std::string>() : toolkit::_Array::_Random(nouns);
+    if (!adjective || !noun)
+        engine::Log::error("Initialize_RandomName: a nickname list is missing or empty; a built-in word is used");
+    const std::string a = adjective.value_or(kFallbackAdjective);
+    const std::string n = noun.value_or(kFallbackNoun);
+    return TipoNomeGerado == 2 ? a + " " + n : n;
+}
+
+void Initialize_RandomName::_SetName() {
+    const std::string name = _GenerateName(0);
+    if (!_TP_Here) {
+        engine::Log::error("Initialize_RandomName: _TP_Here is not set; the nickname is not shown", objectName());
+        return;
+    }
+    Sm_NameLabel::_Write(*_TP_Here, name);
+}
+
+void Initialize_RandomName::start() {
+    if (IsGenerateOnInit) _SetName();
+}
+
+}  // namespace game

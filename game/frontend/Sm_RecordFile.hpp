@@ -1,0 +1,26 @@
+#pragma once
+// The player record file as the front end reads it: "SaveChar.dat" through toolkit::_SaveLoad.
+// A file that exists but cannot be read (corrupt, truncated, of another shape) is moved aside
+// beside it as "SaveChar.dat.corrupt-<YYYYMMDD-HHMMSS>" (never deleted) and read as missing, so
+// the game goes on as on a first launch.
+//   auto record = game::Sm_RecordFile::_Load();  // none: first launch
+#include <optional>
+#include <string>
+
+#include "game/config/_PlayerSaveData.hpp"
+
+namespace game {
+
+class Sm_RecordFile {
+public:
+    // The record, or none when there is no readable file.
+    static std::optional<_PlayerSaveData> _Load();
+    // Writes the record whole; false (logged) when nothing was written.
+    static bool _Save(const _PlayerSaveData& record);
+
+    // Moves the unreadable file at `path` to a free "<path>.corrupt-<stamp>" name; the name used,
+    // or none (logged) when it could not be moved.
+    static std::optional<std::string> _SetAside(const std::string& path);
+};
+
+}  // namespace game

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FrontEndFixture.hpp"
+#include "engine/core/random.hpp"
+#include "engine/text/rich_text_parser.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/pointer_event_data.hpp"
+#include "engine/ui/text.hpp"
+#include "game/frontend/Initialize_BTCreateAccount.hpp"
+#include "game/frontend/Initialize_RandomName.hpp"
+#include "game/frontend/Initialize_StartManager.hpp"
+#include "toolkit/core/_Canvas.hpp"
+#include "toolkit/ui/CP_SelectBox2_ButtonSelect.hpp"
+#include "toolkit/ui/CP_SelectBox2_Controller.hpp"
+#include "toolkit/ui/Sp_Transition_Fade.hpp"
+
+using engine::GameObject;
+using engine::Handle;
+using game::Initialize_BTCreateAccount;
+using game::Initialize_RandomName;
+
+namespace {
+
+// Lines end in CR LF, with an empty line (no entry) and a line of blanks (an entry).
+const std::vector<std::string> kNouns{"Cordeiro", "Leão de Judá", "  ", "Pastor"};
+const std::vector<std::string> kAdjectives{"Fiel", "Manso", "Bravo"};
+
+std::string crlfLines(const std::vector<std::string>& entries) {
+    std::string text;
+    for (std::size_t i = 0; i < entries.size(); ++i) text += entries[i] + (i == 1 ? "\r\n\r\n" : "\r\n");
+    return text;
+}
+
+// The "Initialize" scene: a canvas with its registry, a black curtain that opens and closes in
+// 0.5 s (the form's BlackScreen too), the group "Gender" over "M" and "F", the nickname
+// generator, the form with an input field whose label is Name, and the start manager.
+class InitializeTest : public fetest::FrontEndFixture {
+protected:
+    void SetUp() override {
+        FrontEndFixture::SetUp();
+        writeAsset("AutomaticNicks/PronomesPT.txt", crlfLines(kNouns));
+        writeAsset("AutomaticNicks/AdjetivosPT.txt", crlfLines(kAdjectives));
+        engine.registerScene("Initialize", [this](engine::Scene&) {
+            choices.clear();
+            auto canvas = GameObject::createUI("Canvas");
+            auto curtainGo = GameObject::createUI("Curtain", canvas);
+            curtain = curtainGo->addComponent<engine::Image>();
+            curtain->setColor(engine::Color::black());
+            fade = curtainGo->addComponent<toolkit::Sp_Transition_Fade>();
+            fade->InitOnStart = false;
+            fade->Duration = 0.5f;
+            auto genderGo = GameObject::createUI("Gender", canvas);
+            gender = genderGo->addComponent<toolkit::CP_SelectBox2_Controller>();
+            gender->ID = "Gender";
+            for (const char* id : {"M", "F"}) {
+                auto b = GameObject::createUI(id, genderGo);
+                b->addComponent<engine::Image>();
+                auto select = b->addComponent<toolkit::CP_SelectBox2_ButtonSelect>();
+                select->_Identifier = id;
+                select->_MyFX = GameObject::createUI("FX", b);
+                choices.push_back(select);
+            }
+            GameObject::createUI("Nick", canvas)->addComponent<Initialize_RandomName>();
+            auto formGo = GameObject::createUI("Form", canvas);
+            auto fieldGo = GameObject::createUI("NameField", formGo);
+            field = fieldGo->addComponent<engine::InputField>();
+            name = GameObject::createUI("Text", fieldGo)->addComponent<engine::Text>();
+            field->setTextComponent(name);
+            form = formGo->addComponent<Initialize_BTCreateAccount>();
+            form->BlackScreen = fade;
+            form->Name = name;
+            canvas->addComponent<toolkit::_Canvas>();
+            GameObject::create("Start")->addComponent<game::Initialize_StartManager>();
+        });
+    }
+
+    void launch() {
+        engine.loadSceneNow("Initialize");
+        engine.frame();
+    }
+    void runSeconds(float s) { engine.runFrames(static_cast<int>(s * 10 + 0.5f)); }
+    void choose(int i) { choices[static_cast<std::size_t>(i)]->onPointerClick(engine::PointerEventData{}); }
+    std::string scene() { return engine.activeSceneName(); }
+
+    Handle<engine::Image> curtain;
+    Handle<toolkit::Sp_Transition_Fade> fade;
+    Handle<toolkit::CP_SelectBox2_Controller> gender;
+    std::vector<Handle<toolkit::CP_SelectBox2_ButtonSelect>> choices;
+    Handle<engine::InputField> field;
+    Handle<engine::Text> name;
+    Handle<Initialize_BTCreateAccount> form;
+};
+
+TEST_F(InitializeTest, FirstLaunchShowsTheFormBehindTheOpeningCurtain) {
+    launch();
+    runSeconds(2);
+    EXPECT_EQ(scene(), "Initialize");
+    EXPECT_FLOAT_EQ(curtain->color().a, 0);
+    EXPECT_FALSE(loadRecord());
+}
+
+TEST_F(InitializeTest, ARecordSendsThePlayerToTheMenuAndStaysUnchanged) {
+    auto record = game::_PlayerSaveData::_Create("Ana", "F");
+    record._AddTrophy(1);
+    saveRecord(record);
+    const auto before = gametest::readBytes(recordPath());
+    launch();
+    EXPECT_EQ(scene(), "Menu");
+    EXPECT_EQ(gametest::readBytes(recordPath()), before);
+}
+
+TEST_F(InitializeTest, CreateStoresTheTypedNameAndGenderSwitchesSoundOnAndLoadsTheLevelOnceClosed) {
+    prefs->setInt("MusicVolume", 0);
+    prefs->setInt("SFXVolume", 0);
+    launch();
+    runSeconds(1);  // the curtain is open
+    field->setText("Ana");
+    choose(1);
+    form->_CreateAccount();
+
+    auto record = loadRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(gametest::toText(*record), "name=Ana\ngender=F\nlevels=1:ff\n");
+    EXPECT_EQ(prefInt("MusicVolume"), 1);
+    EXPECT_EQ(prefInt("SFXVolume"), 1);
+
+    runSeconds(0.3f);  // still closing
+    EXPECT_EQ(scene(), "Initialize");
+    EXPECT_GT(curtain->color().a, 0.1f);
+    runSeconds(0.5f);
+    EXPECT_EQ(scene(), "Game_1");
+}
+
+TEST_F(InitializeTest, NameAndGenderAreStoredAsGiven) {
+    struct Case {
+        const char* typed;
+        int choice;  // -1: none selected
+        bool skip;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"   ", -1, false, "name=   \ngender=<null>\nlevels=1:ff\n"},  // blanks are a name, no nickname
+        {"<b>Zé</b>", 0, false, "name=<b>Zé</b>\ngender=M\nlevels=1:ff\n"},
+        {"Rute", 1, true, "name=Rute\ngender=O\nlevels=1:ff\n"},  // skip ignores the selection
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        launch();
+        field->setText(c.typed);
+        if (c.choice >= 0) choose(c.choice);
+        if (c.skip)
+            form->_SkipCreateAccount();
+        else
+            form->_CreateAccount();
+        auto record = loadRecord();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(gametest::toText(*record), c.expected);
+        EXPECT_EQ(field->text(), c.typed);
+        runSeconds(1);
+        EXPECT_EQ(scene(), "Game_1");
+        std::filesystem::remove(recordPath());
+    }
+}
+
+TEST_F(InitializeTest, AnEmptyNameGetsANounOfTheCurrentLanguageShownInTheFormAndStored) {
+    launch();
+    engine.random().seed(99);
+    engine::Random replay(99);
+    replay.range(0, static_cast<int>(kAdjectives.size()));  // the adjective is drawn first
+    const std::string expected = kNouns[static_cast<std::size_t>(replay.range(0, static_cast<int>(kNouns.size())))];
+
+    choose(0);
+    form->_CreateAccount();
+    auto record = loadRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->_Name, expected);
+    EXPECT_EQ(record->_Gender, "M");
+    EXPECT_EQ(field->text(), expected);
+    EXPECT_EQ(name->text(), expected);
+}
+
+TEST_F(InitializeTest, ACorruptOrTruncatedRecordIsMovedAsideAndTheFormIsShown) {
+    auto good = game::_PlayerSaveData::_Create("Ana", "F");
+    saveRecord(good);
+    const auto valid = gametest::readText(recordPath());
+    const std::string broken[] = {"not a record at all", valid.substr(0, valid.size() / 2)};
+    for (const auto& bytes : broken) {
+        SCOPED_TRACE(bytes.size());
+        for (auto& f : dataFiles())
+            if (f.rfind("SaveChar", 0) == 0) std::filesystem::remove(dataDir() / f);
+        writeRecordBytes(bytes);
+        log.clear();
+        launch();
+        EXPECT_EQ(scene(), "Initialize");
+        EXPECT_FALSE(std::filesystem::exists(recordPath()));
+        std::vector<std::string> aside;
+        for (auto& f : dataFiles())
+            if (f.rfind("SaveChar.dat.corrupt-", 0) == 0) aside.push_back(f);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(gametest::readText(dataDir() / aside[0]), bytes);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "moved to"));
+
+        field->setText("Ana");
+        form->_CreateAccount();
+        ASSERT_TRUE(loadRecord());
+        EXPECT_EQ(loadRecord()->_Name, "Ana");
+    }
+}
+
+// The generator alone, on a scene of its own.
+class RandomNameTest : public fetest::FrontEndFixture {
+protected:
+    Handle<Initialize_RandomName> make(bool onInit = false) {
+        engine.registerScene("Nick", [this, onInit](engine::Scene&) {
+            auto go = GameObject::createUI("Nick");
+            nick = go->addComponent<Initialize_RandomName>();
+            label = GameObject::createUI("Label", go)->addComponent<engine::Text>();
+            nick->_TP_Here = label;
+            nick->IsGenerateOnInit = onInit;
+        });
+        engine.loadSceneNow("Nick");
+        engine.frame();
+        return nick;
+    }
+    Handle<Initialize_RandomName> nick;
+    Handle<engine::Text> label;
+};
+
+TEST_F(RandomNameTest, TypeTwoJoinsAdjectiveAndNounOtherTypesGiveTheNoun) {
+    writeAsset("AutomaticNicks/AdjetivosPT.txt", "Fiel\n");
+    writeAsset("AutomaticNicks/PronomesPT.txt", "Pastor\n");
+    writeAsset("AutomaticNicks/AdjetivosEN.txt", "Faithful\n");
+    writeAsset("AutomaticNicks/PronomesEN.txt", "Shepherd\n");
+    make();
+    const std::pair<int, const char*> cases[] = {{2, "Fiel Pastor"}, {0, "Pastor"}, {1, "Pastor"}, {3, "Pastor"}};
+    for (auto [type, expected] : cases) EXPECT_EQ(nick->_GenerateName(type), expected) << type;
+    ASSERT_TRUE(localization->setCurrentLanguage("English"));
+    EXPECT_EQ(nick->_GenerateName(2), "Faithful Shepherd");
+}
+
+TEST_F(RandomNameTest, ALanguageWithoutListsStillGetsANickname) {
+    writeAsset("AutomaticNicks/AdjetivosPT.txt", "Fiel\n");
+    writeAsset("AutomaticNicks/PronomesPT.txt", "Pastor\n");
+    make();
+    for (const char* language : {"French", "Klingon"}) {  // a code without lists; no code at all
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(localization->setCurrentLanguage(language));
+        EXPECT_EQ(nick->_GenerateName(2), "Fiel Pastor");
+    }
+    std::filesystem::remove_all(assetsDir() / "AutomaticNicks");
+    EXPECT_EQ(nick->_GenerateName(0), Initialize_RandomName::kFallbackNoun);
+    EXPECT_EQ(nick->_GenerateName(2), std::string(Initialize_RandomName::kFallbackAdjective) + " " +
+                                          Initialize_RandomName::kFallbackNoun);
+}
+
+TEST_F(RandomNameTest, GenerateOnInitWritesANicknameAtStart) {
+    writeAsset("AutomaticNicks/AdjetivosPT.txt", "Fiel\n");
+    writeAsset("AutomaticNicks/PronomesPT.txt", "<Pastor>\n");
+    make(true);
+    // Rich-text label: the entry shows literally.
+    EXPECT_EQ(engine::stripRichText(label->text()), "<Pastor>");
+}
+
+}  // namespace
