@@ -67,7 +67,9 @@ void GameApp::installServices(bool nullBackend) {
     e.emplaceService<Physics2D>();
     e.emplaceService<TweenSystem>();
     e.emplaceService<SoundManager>(kind == BackendKind::Window);
-    e.emplaceService<ads::MobileAds>();
+    auto& ads = e.emplaceService<ads::MobileAds>();
+    // Headless runs are repeatable: ads load as soon as the SDK thread gets to them.
+    if (e.config().headless) ads.setLoadDelay(std::chrono::milliseconds(0));
     e.emplaceService<analytics::Analytics>(folder.path());
 }
 
@@ -103,11 +105,10 @@ int GameApp::run() {
             if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
         }
     }
-    finish();
-    return 0;
+    return finish() ? 0 : 1;
 }
 
-void GameApp::finish() {
+bool GameApp::finish() {
     Engine& e = *engine_;
     int failures = 0;
     if (!options_.screenshot.empty()) {
@@ -116,6 +117,7 @@ void GameApp::finish() {
     }
     if (!options_.dump.empty() && !writeSceneDump(e, options_.dump)) ++failures;
     if (failures) Log::error("could not write every output file");
+    return failures == 0;
 }
 
 }  // namespace app

@@ -25,14 +25,14 @@ public:
     const AppOptions& options() const { return options_; }
 
     // Loads the first scene, runs until quit or --frames, then writes screenshot and dump.
-    // Returns the process exit code.
+    // Returns the process exit code: 0, or 1 when an output file could not be written.
     int run();
     // Where an object path ("Canvas/Board/Cell 0") is on screen, for scripted input.
     std::optional<engine::Vec2> screenPointOf(const std::string& path);
 
 private:
     void installServices(bool nullBackend);
-    void finish();
+    bool finish();  // false when an output file could not be written
 
     AppOptions options_;
     std::filesystem::path executableDir_;

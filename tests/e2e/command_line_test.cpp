@@ -1,0 +1,112 @@
+// The binary's command line as a shell or CI script meets it: exit codes, messages, files.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AppRun.hpp"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+struct BadArgs {
+    const char* name;
+    std::vector<std::string> args;
+    const char* reason;  // words the message must hold
+};
+
+class CommandLineRefused : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(CommandLineRefused, ExitsTwoWithTheReasonAndUsageAndWritesNothing) {
+    e2e::App app;
+    std::vector<std::string> args = GetParam().args;
+    // Outputs that must not appear: a refused command line starts nothing.
+    args.insert(args.end(), {"--screenshot", "shot.png", "--dump", "dump.txt"});
+    auto r = app.run(args);
+    EXPECT_EQ(r.exitCode, 2) << r.report();
+    EXPECT_THAT(r.err, HasSubstr(GetParam().reason)) << r.report();
+    EXPECT_THAT(r.err, HasSubstr("usage: wordsearch")) << r.report();
+    EXPECT_THAT(r.out, IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(app.file("shot.png")));
+    EXPECT_FALSE(std::filesystem::exists(app.file("dump.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, CommandLineRefused,
+    ::testing::Values(BadArgs{"UnknownOption", {"--headless", "--fly"}, "unknown argument: --fly"},
+                      BadArgs{"FramesMissing", {"--headless", "--frames"}, "--frames needs"},
+                      BadArgs{"FramesZero", {"--headless", "--frames", "0"}, "--frames needs"},
+                      BadArgs{"FramesNotANumber", {"--frames", "12x"}, "--frames needs"},
+                      BadArgs{"FramesSwallowsTheNextOption", {"--frames", "--headless"}, "--frames needs"},
+                      BadArgs{"SeedNegative", {"--seed", "-3"}, "--seed needs"},
+                      BadArgs{"SizeTooSmall", {"--size", "32x32"}, "--size needs"},
+                      BadArgs{"SizeNoSeparator", {"--size", "540"}, "--size needs"},
+                      BadArgs{"SceneMissing", {"--headless", "--scene"}, "--scene needs"},
+                      BadArgs{"DataDirEmpty", {"--data-dir", ""}, "--data-dir needs"},
+                      BadArgs{"PositionalWord", {"Demo"}, "unknown argument: Demo"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(E2eCommandLine, HelpPrintsUsageAndExitsZero) {
+    e2e::App app;
+    auto r = app.run({"--help"});
+    EXPECT_EQ(r.exitCode, 0) << r.report();
+    EXPECT_THAT(r.out, HasSubstr("usage: wordsearch"));
+    EXPECT_THAT(r.out, HasSubstr("--headless"));
+}
+
+TEST(E2eCommandLine, UnknownSceneIsAClearErrorWithoutOutputs) {
+    e2e::App app;
+    auto r = app.play({.scene = "NoSuchScene", .frames = 5});
+    EXPECT_NE(r.exitCode, 0) << r.report();
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_THAT(r.err, HasSubstr("NoSuchScene")) << r.report();
+    EXPECT_TRUE(r.dump.failed()) << "a dump of a scene that never loaded";
+    EXPECT_FALSE(std::filesystem::exists(r.screenshot));
+}
+
+TEST(E2eCommandLine, UnwritableDataDirFallsBackAndStillRuns) {
+    e2e::App app;
+    { std::ofstream(app.file("plain-file")) << "x"; }
+    const auto asked = app.file("plain-file") / "data";
+    auto r = app.run({"--headless", "--scene", "Demo", "--frames", "5", "--data-dir", asked.string(), "--dump",
+                      app.file("dump.txt").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.report();
+    EXPECT_THAT(r.err, HasSubstr("is not usable")) << r.report();
+    EXPECT_THAT(r.err, HasSubstr(asked.string())) << "the log names the folder that failed" << r.report();
+    EXPECT_THAT(r.err, HasSubstr("fallback data folder")) << r.report();
+    // The fallback lives under the child's TMPDIR, not in the asked-for place.
+    EXPECT_TRUE(std::filesystem::is_directory(app.dir() / "tmp" / "wordsearch-data")) << r.report();
+    EXPECT_TRUE(e2e::Dump::read(app.file("dump.txt")).find("Canvas/Title"));
+}
+
+// The outputs are what a CI job looks at; losing one is said in the log and in the exit code.
+TEST(E2eCommandLine, UnwritableOutputFilesAreReported) {
+    e2e::App app;
+    { std::ofstream(app.file("plain-file")) << "x"; }
+    auto r = app.run({"--headless", "--scene", "Demo", "--frames", "3", "--data-dir", app.dataDir().string(),
+                      "--screenshot", (app.file("plain-file") / "s.png").string(), "--dump",
+                      (app.file("plain-file") / "d.txt").string()});
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exitCode, 1) << r.report();
+    std::string errors;
+    for (auto& l : r.errorLines()) errors += l + "\n";
+    EXPECT_THAT(errors, HasSubstr("s.png")) << r.report();
+    EXPECT_THAT(errors, HasSubstr("d.txt")) << r.report();
+}
+
+}  // namespace
+
+namespace {
+
+// A mistyped script path would otherwise play nothing and pass.
+TEST(E2eCommandLine, MissingInputScriptIsRefused) {
+    e2e::App app;
+    auto r = app.run({"--headless", "--scene", "Demo", "--frames", "3", "--data-dir", app.dataDir().string(),
+                      "--input", app.file("no-such-script.jsonl").string()});
+    EXPECT_EQ(r.exitCode, 2) << r.report();
+    EXPECT_THAT(r.err, HasSubstr("no-such-script.jsonl")) << r.report();
+}
+
+}  // namespace
