@@ -1,5 +1,7 @@
 #include "engine/ads/mobile_ads.hpp"
 
+#include <algorithm>
+
 #include "engine/ads/interstitial_ad.hpp"
 #include "engine/ads/rewarded_ad.hpp"
 #include "engine/core/log.hpp"
@@ -52,13 +54,16 @@ void MobileAds::workerLoop() {
     for (;;) {
         cv_.wait(lock, [&] { return stopping_ || !work_.empty(); });
         if (stopping_) return;
-        auto due = work_.front().first;
+        // The earliest due first (in order among equals): a report due now does not wait
+        // behind a slow load queued before it.
+        auto next = std::min_element(work_.begin(), work_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        auto due = next->first;
         if (std::chrono::steady_clock::now() < due) {
             cv_.wait_until(lock, due);
             continue;
         }
-        auto fn = std::move(work_.front().second);
-        work_.pop_front();
+        auto fn = std::move(next->second);
+        work_.erase(next);
         ++busy_;
         lock.unlock();
         guarded("ads SDK work", [&] { fn(); });

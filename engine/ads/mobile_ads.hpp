@@ -37,7 +37,10 @@ public:
 
     // Scripted outcomes.
     void failNextLoad(AdError error);
-    void setLoadDelay(std::chrono::milliseconds d) { loadDelay_ = d; }
+    void setLoadDelay(std::chrono::milliseconds d) {
+        std::lock_guard lock(m_);  // schedule() reads it on any thread
+        loadDelay_ = d;
+    }
     // Blocks until every queued SDK callback has run (tests).
     void waitIdle();
 

@@ -30,6 +30,7 @@ SoundManager::SoundManager(bool openDevice) {
 SoundManager::~SoundManager() {
     if (!deviceOpen_) return;
     Mix_HaltChannel(-1);
+    channels_.clear();  // the clips' chunks go while the mixer is still open
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -58,6 +59,14 @@ void SoundManager::setTrackVolume(AudioTrack t, float v) {
     applyVolumes();
 }
 
+void SoundManager::releaseFinished() {
+    if (!deviceOpen_) return;
+    for (std::size_t i = 0; i < channels_.size(); ++i)
+        if (channels_[i].clip && !Mix_Playing(static_cast<int>(i))) channels_[i].clip.reset();
+}
+
+void SoundManager::frameEnd() { releaseFinished(); }
+
 void SoundManager::applyVolumes() {
     if (!deviceOpen_) return;
     for (std::size_t i = 0; i < channels_.size(); ++i) {
@@ -74,14 +83,19 @@ int SoundManager::play(const AudioClipRef& clip, AudioTrack track, Vec3 position
     }
     float eff = effectiveVolume(track);
     history_.push_back({clip->name(), track, position, volume, eff > 0 && volume > 0});
-    if (!deviceOpen_ || eff <= 0) return -1;
+    // A muted track still plays, silently: unmuting it (or raising its volume) makes what is
+    // playing there heard, as a looping music started while muted.
+    if (!deviceOpen_) return -1;
     Mix_Chunk* chunk = clip->chunk(deviceRate_, deviceChannels_);
     if (!chunk) return -1;
-    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    // The volume goes on a free channel before it starts, so no buffer is mixed at the last one's.
+    int ch = Mix_GroupAvailable(-1);
+    if (ch < 0) return -1;
+    Mix_Volume(ch, static_cast<int>(std::clamp(volume * eff, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    ch = Mix_PlayChannel(ch, chunk, loop ? -1 : 0);
     if (ch < 0) return -1;
     if (static_cast<std::size_t>(ch) >= channels_.size()) channels_.resize(static_cast<std::size_t>(ch) + 1);
-    channels_[static_cast<std::size_t>(ch)] = {clip.get(), track, volume};
-    Mix_Volume(ch, static_cast<int>(std::clamp(volume * eff, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    channels_[static_cast<std::size_t>(ch)] = {clip, track, volume};
     return ch;
 }
 
@@ -90,15 +104,15 @@ void SoundManager::stop(const AudioClipRef& clip, AudioTrack track, Vec3 positio
     history_.push_back({clip->name(), track, position, 0, false, true});
     if (!deviceOpen_) return;
     for (std::size_t i = 0; i < channels_.size(); ++i)
-        if (channels_[i].clip == clip.get()) {
+        if (channels_[i].clip == clip) {
             Mix_HaltChannel(static_cast<int>(i));
-            channels_[i].clip = nullptr;
+            channels_[i].clip.reset();
         }
 }
 
 void SoundManager::stopAll() {
     if (deviceOpen_) Mix_HaltChannel(-1);
-    for (auto& c : channels_) c.clip = nullptr;
+    for (auto& c : channels_) c.clip.reset();
 }
 
 }  // namespace engine

@@ -36,7 +36,8 @@ public:
     void setTrackVolume(AudioTrack t, float v);
     float trackVolume(AudioTrack t) const { return state(t).volume; }
 
-    // Returns a channel id, or -1 when nothing sounded (recorded all the same).
+    // Returns a channel id, or -1 when nothing plays (no device, no free channel); recorded all
+    // the same. On a muted track the clip plays silently and is heard once the track is unmuted.
     int play(const AudioClipRef& clip, AudioTrack track, Vec3 position, float volume, bool loop = false);
     void stop(const AudioClipRef& clip, AudioTrack track, Vec3 position);
     void stopAll();
@@ -47,6 +48,9 @@ public:
 
     static SoundManager* find();
 
+    // Lets go of the clips of channels that have finished.
+    void frameEnd() override;
+
 private:
     struct Track {
         bool muted = false;
@@ -56,11 +60,12 @@ private:
     const Track& state(AudioTrack t) const { return tracks_[static_cast<std::size_t>(t)]; }
     float effectiveVolume(AudioTrack t) const;
     void applyVolumes();
+    void releaseFinished();
 
     std::array<Track, 5> tracks_{};
     std::vector<PlayRecord> history_;
     struct Channel {
-        const AudioClip* clip = nullptr;
+        AudioClipRef clip;  // held while its chunk may be playing: freeing the clip frees the chunk
         AudioTrack track = AudioTrack::Sfx;
         float volume = 1;
     };

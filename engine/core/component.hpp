@@ -72,6 +72,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran without a matching onDisable
     bool startQueued_ = false;
+    bool destroying_ = false;  // onDestroy is running or has run
 };
 
 }  // namespace engine

@@ -27,8 +27,8 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
     // Tear the scenes down with their callbacks while services still exist.
     guarded("engine shutdown", [&] {
-        for (auto& r : std::vector(scene_->roots_)) destroyNow(*r);
-        for (auto& r : std::vector(persistent_->roots_)) destroyNow(*r);
+        destroyRoots(*scene_);
+        destroyRoots(*persistent_);
     });
     routines_.clear();
     invokes_.clear();
@@ -95,14 +95,34 @@ bool Engine::loadSceneNow(const std::string& name) {
 }
 
 void Engine::performSceneLoad(const std::string& name) {
+    if (loading_) {
+        // Asked for from inside a load (a builder, a wake, an unload callback): the load in
+        // progress finishes first, this one follows at the end of the frame.
+        pendingLoad_ = name;
+        return;
+    }
+    loading_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{loading_};
     forSystems([](System& s) { s.sceneUnloading(); });
-    for (auto& r : std::vector(scene_->roots_)) destroyNow(*r);
+    destroyRoots(*scene_);
     scene_ = std::make_unique<Scene>(name);
     beginBatch();
-    guarded("scene builder " + name, [&] { builders_[name](*scene_); });
+    SceneBuilder build = builders_[name];  // a builder may register scenes
+    guarded("scene builder " + name, [&] { build(*scene_); });
     endBatch();
     forSystems([](System& s) { s.sceneLoaded(); });
     sceneLoaded.invoke(name);
+}
+
+void Engine::destroyRoots(Scene& scene) {
+    // onDestroy may create objects; they belong to the scene going away and go with it.
+    for (int pass = 0; pass < 16 && !scene.roots_.empty(); ++pass)
+        for (auto& r : std::vector(scene.roots_)) destroyNow(*r);
+    if (!scene.roots_.empty())
+        Log::error("objects kept being created while the scene '" + scene.name() + "' was torn down");
 }
 
 void Engine::dontDestroyOnLoad(GameObject& go) {
@@ -116,10 +136,7 @@ void Engine::dontDestroyOnLoad(GameObject& go) {
     auto self = root->shared_from_this();
     scene_->removeRoot(root);
     persistent_->addRoot(self);
-    root->visit(true, [&](const GameObject& g) {
-        const_cast<GameObject&>(g).scene_ = persistent_.get();
-        return true;
-    });
+    root->setSceneOfTree(persistent_.get());
 }
 
 // ---- lifecycle ----------------------------------------------------------------------------
@@ -145,13 +162,19 @@ void Engine::onActivated(GameObject& go) {
         });
         return;
     }
+    // The tree is listed first: wakes may reparent, destroy or create objects. Objects
+    // activated or created meanwhile get their own wake on the way.
+    std::vector<std::shared_ptr<GameObject>> tree;
     go.visit(false, [&](const GameObject& g) {
-        wakeObject(const_cast<GameObject&>(g));
+        tree.push_back(const_cast<GameObject&>(g).shared_from_this());
         return true;
     });
+    for (auto& g : tree)
+        if (!g->destroyed() && g->activeInHierarchy()) wakeObject(*g);
 }
 
 void Engine::wakeObject(GameObject& go) {
+    auto keep = go.shared_from_this();  // a wake may destroy its own object at once
     // Index loop: components added during a wake join the list and get their own wake.
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
         auto c = go.components_[i];
@@ -187,19 +210,26 @@ void Engine::queueStart(Component& c) {
 }
 
 void Engine::onDeactivated(GameObject& go) {
+    // Listed first, copies everywhere: onDisable may add components, destroy or move objects.
+    std::vector<std::shared_ptr<GameObject>> tree;
     go.visit(true, [&](const GameObject& g) {
-        for (auto& c : g.components_) {
+        tree.push_back(const_cast<GameObject&>(g).shared_from_this());
+        return true;
+    });
+    for (auto& g : tree) {
+        if (g->activeInHierarchy()) continue;  // activated again by an earlier onDisable
+        for (auto& c : std::vector(g->components_)) {
             if (c->destroyed()) continue;
             disableComponent(*c);
             stopRoutinesOf(*c);
         }
-        return true;
-    });
+    }
 }
 
 void Engine::componentAdded(Component& c) {
     GameObject* go = c.owner_;
     if (!go || !go->activeInHierarchy()) return;
+    auto keep = go->shared_from_this();
     if (batchDepth_ > 0) {
         batchWakes_.push_back(go->weak_from_this());
         return;
@@ -234,11 +264,12 @@ void Engine::runStarts() {
 void Engine::runPhase(void (Component::*fn)(), const char* what) {
     std::size_t n = live_.size();  // components woken during the phase wait for the next frame
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i].lock().get();
+        // Held for the call: a callback may destroy its own object at once.
+        std::shared_ptr<Component> c = live_[i].lock();
         if (!c) continue;
         if (!c->started_ || !c->isActiveAndEnabled()) continue;
         try {
-            (c->*fn)();
+            ((*c).*fn)();
         } catch (const std::exception& e) {
             Log::error(where(what, *c) + ": " + e.what(), c->objectName());
         } catch (...) {
@@ -300,15 +331,20 @@ void Engine::runDestroys() {
 
 void Engine::disableTree(GameObject& go) {
     for (auto& ch : std::vector(go.children_)) disableTree(*ch);
-    for (auto& c : go.components_)
+    for (auto& c : std::vector(go.components_))  // onDisable may add components
         if (!c->destroyed()) disableComponent(*c);
 }
 
 void Engine::destroyTree(GameObject& go) {
+    go.destroying_ = true;  // a callback below destroying this object at once finds it under way
     for (auto& ch : std::vector(go.children_))
         if (!ch->destroyed()) destroyTree(*ch);
-    for (auto& c : std::vector(go.components_)) {
-        if (c->destroyed()) continue;
+    // Index loop: components added by onDisable or onDestroy are destroyed too.
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        auto c = go.components_[i];
+        if (c->destroyed() || c->destroying_) continue;
+        c->destroying_ = true;
+        disableComponent(*c);  // one added after the tree was disabled
         stopRoutinesOf(*c);
         cancelInvokesOf(*c);
         if (c->awoken_) guarded(where("onDestroy", *c), [&] { c->onDestroy(); }, c->objectName());
@@ -318,8 +354,9 @@ void Engine::destroyTree(GameObject& go) {
 }
 
 void Engine::destroyNow(GameObject& go) {
-    if (go.destroyed()) return;
+    if (go.destroyed() || go.destroying_) return;  // a callback of this destroy asked again
     auto keep = go.shared_from_this();
+    go.destroying_ = true;
     disableTree(go);
     destroyTree(go);
     go.activeInHierarchy_ = false;
@@ -328,11 +365,13 @@ void Engine::destroyNow(GameObject& go) {
     else if (go.scene_)
         go.scene_->removeRoot(&go);
     go.parent_ = nullptr;
+    go.setSceneOfTree(nullptr);  // zombies must not point at a scene that may go away
 }
 
 void Engine::destroyComponentNow(Component& c) {
-    if (c.destroyed()) return;
+    if (c.destroyed() || c.destroying_) return;
     auto keep = c.shared_from_this();
+    c.destroying_ = true;
     disableComponent(c);
     stopRoutinesOf(c);
     cancelInvokesOf(c);

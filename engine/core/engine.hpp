@@ -120,7 +120,8 @@ public:
     // (the last wins). Unknown names are logged and ignored.
     void loadScene(const std::string& name);
     void reloadScene() { loadScene(activeSceneName()); }
-    // Loads at once (start-up and tests).
+    // Loads at once (start-up and tests). Asked for during a load, it follows that load at the
+    // end of the frame instead.
     bool loadSceneNow(const std::string& name);
     Scene& activeScene() { return *scene_; }
     const std::string& activeSceneName() const { return scene_->name(); }
@@ -199,6 +200,7 @@ private:
     void destroyComponentNow(Component& c);
     void disableTree(GameObject& go);
     void destroyTree(GameObject& go);
+    void destroyRoots(Scene& scene);
     void performSceneLoad(const std::string& name);
     template <class F>
     void forSystems(F&& f);
@@ -217,6 +219,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> persistent_;
     std::optional<std::string> pendingLoad_;
+    bool loading_ = false;  // a scene load is in progress
 
     std::vector<std::weak_ptr<Component>> live_;  // woken components, in wake order
     std::vector<std::weak_ptr<Component>> pendingStart_;

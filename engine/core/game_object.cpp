@@ -22,6 +22,9 @@ GameObject::GameObject(PrivateTag, std::string name, bool ui) : name_(std::move(
 GameObject::~GameObject() {
     for (auto& c : components_)
         if (c && c->owner_ == this) c->owner_ = nullptr;
+    // A child kept by a handle outlives this object: it must not point back here.
+    for (auto& ch : children_)
+        if (ch && ch->parent_ == this) ch->parent_ = nullptr;
 }
 
 Handle<GameObject> GameObject::create(const std::string& name, const Handle<GameObject>& parent, bool ui) {
@@ -95,12 +98,14 @@ void GameObject::setParent(const Handle<GameObject>& newParent, bool worldPositi
     Engine& e = Engine::current();
     if (np) {
         parent_ = np;
-        scene_ = np->scene_;
         np->children_.push_back(self);
+        setSceneOfTree(np->scene_);
     } else {
+        // A root again, in the scene it was in (a child of a kept object stays kept).
         parent_ = nullptr;
-        Scene& target = persistent_ ? e.persistentScene() : e.activeScene();
+        Scene& target = persistent_ ? e.persistentScene() : scene_ ? *scene_ : e.activeScene();
         target.addRoot(self);
+        setSceneOfTree(&target);
     }
     if (worldPositionStays) transform().setPosition(world);
     bool before = activeInHierarchy_;
@@ -121,6 +126,7 @@ int GameObject::siblingIndex() const {
 }
 
 void GameObject::setSiblingIndex(int index) {
+    if (!parent_ && !scene_) return;
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
     if (it == list.end()) return;
@@ -152,6 +158,13 @@ void GameObject::attach(std::shared_ptr<Component> c) {
     c->owner_ = this;
     components_.push_back(c);
     Engine::current().componentAdded(*c);
+}
+
+void GameObject::setSceneOfTree(Scene* scene) {
+    visit(true, [&](const GameObject& g) {
+        const_cast<GameObject&>(g).scene_ = scene;
+        return true;
+    });
 }
 
 void GameObject::detachChild(GameObject* child) {

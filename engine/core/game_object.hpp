@@ -137,11 +137,13 @@ private:
     void attach(std::shared_ptr<Component> c);
     void detachChild(GameObject* child);
     void updateActiveInHierarchy(bool parentActive);
+    void setSceneOfTree(Scene* scene);
 
     std::string name_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool persistent_ = false;
+    bool destroying_ = false;  // its destroy is under way
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;

@@ -1,14 +1,25 @@
 #include "engine/core/log.hpp"
 
+#include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <thread>
 
 namespace engine {
 namespace {
 
+// Sinks are called outside the lock; removeSink waits for a call running on another thread,
+// so that what a sink uses (a LogCapture) may be freed once it returns.
 struct Sinks {
+    struct Running {
+        int id;
+        std::thread::id thread;
+    };
     std::mutex mutex;
-    std::map<int, Log::Sink> sinks;
+    std::condition_variable idle;
+    std::map<int, std::shared_ptr<Log::Sink>> sinks;
+    std::vector<Running> running;
     int next = 1;
     bool toStderr = true;
 };
@@ -35,13 +46,13 @@ void Log::error(std::string_view text, std::string_view context) { write(LogLeve
 
 void Log::write(LogLevel level, std::string_view text, std::string_view context) {
     LogLine line{level, std::string(text), std::string(context)};
-    std::vector<Sink> copy;
+    auto& s = sinks();
+    std::vector<int> ids;
     bool toStderr;
     {
-        auto& s = sinks();
         std::lock_guard lock(s.mutex);
-        copy.reserve(s.sinks.size());
-        for (auto& [id, sink] : s.sinks) copy.push_back(sink);
+        ids.reserve(s.sinks.size());
+        for (auto& [id, sink] : s.sinks) ids.push_back(id);
         toStderr = s.toStderr;
     }
     if (toStderr) {
@@ -50,21 +61,54 @@ void Log::write(LogLevel level, std::string_view text, std::string_view context)
         else
             std::fprintf(stderr, "[%s] %s (%s)\n", levelName(level), line.text.c_str(), line.context.c_str());
     }
-    for (auto& sink : copy) sink(line);
+    const auto me = std::this_thread::get_id();
+    for (int id : ids) {
+        std::shared_ptr<Sink> sink;
+        {
+            std::lock_guard lock(s.mutex);
+            auto it = s.sinks.find(id);
+            if (it == s.sinks.end()) continue;  // removed meanwhile
+            sink = it->second;
+            s.running.push_back({id, me});
+        }
+        struct Done {
+            Sinks& s;
+            int id;
+            std::thread::id me;
+            ~Done() {
+                {
+                    std::lock_guard lock(s.mutex);
+                    for (auto r = s.running.begin(); r != s.running.end(); ++r)
+                        if (r->id == id && r->thread == me) {
+                            s.running.erase(r);
+                            break;
+                        }
+                }
+                s.idle.notify_all();
+            }
+        } done{s, id, me};
+        (*sink)(line);
+    }
 }
 
 int Log::addSink(Sink sink) {
     auto& s = sinks();
     std::lock_guard lock(s.mutex);
     int id = s.next++;
-    s.sinks.emplace(id, std::move(sink));
+    s.sinks.emplace(id, std::make_shared<Sink>(std::move(sink)));
     return id;
 }
 
 void Log::removeSink(int id) {
     auto& s = sinks();
-    std::lock_guard lock(s.mutex);
+    std::unique_lock lock(s.mutex);
     s.sinks.erase(id);
+    const auto me = std::this_thread::get_id();
+    s.idle.wait(lock, [&] {
+        for (auto& r : s.running)
+            if (r.id == id && r.thread != me) return false;
+        return true;
+    });
 }
 
 void Log::setStderr(bool on) {

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+Scene::~Scene() {
+    // Objects still here when the scene goes (kept by handles) must not point at it.
+    for (auto& r : roots_)
+        if (r->scene_ == this) r->setSceneOfTree(nullptr);
+}
+
 std::vector<Handle<GameObject>> Scene::rootHandles() const {
     std::vector<Handle<GameObject>> out;
     for (auto& r : roots_)

@@ -12,6 +12,9 @@ namespace engine {
 class Scene {
 public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
     const std::string& name() const { return name_; }
     const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
     std::vector<Handle<GameObject>> rootHandles() const;

@@ -50,9 +50,12 @@ Physics2D::Physics2D() : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), l
 }
 
 Physics2D::~Physics2D() {
-    // Fixtures die with the world; forget the pointers colliders hold.
+    // Fixtures and bodies die with the world; forget the pointers colliders and bodies hold.
     for (auto& [id, e] : entries_)
         if (auto c = std::static_pointer_cast<Collider2D>(e.collider.lock())) c->fixture = nullptr;
+    for (auto& b : bodies_)
+        if (auto rb = std::static_pointer_cast<Rigidbody2D>(b.rigidbody.lock()); rb && rb->body == b.body)
+            rb->body = nullptr;
     world_->SetContactListener(nullptr);
 }
 
@@ -108,6 +111,7 @@ void Physics2D::removeBody(Rigidbody2D& rb) {
             e.builtKey = ~0ull;
         }
     }
+    std::erase_if(bodies_, [&](const BodyEntry& b) { return b.body == rb.body; });
     world_->DestroyBody(rb.body);
     rb.body = nullptr;
 }
@@ -126,19 +130,41 @@ b2Body* Physics2D::bodyFor(Rigidbody2D& rb) {
     def.gravityScale = rb.gravityScale();
     def.fixedRotation = rb.freezeRotation;
     rb.body = world_->CreateBody(&def);
+    bodies_.push_back({rb.weak_from_this(), rb.body});
     if (rb.hasPendingVelocity_) rb.body->SetLinearVelocity(b2Vec2(rb.pendingVelocity_.x, rb.pendingVelocity_.y));
-    if (rb.pendingForce_.x != 0 || rb.pendingForce_.y != 0)
-        rb.body->ApplyForceToCenter(b2Vec2(rb.pendingForce_.x, rb.pendingForce_.y), true);
-    rb.pendingForce_ = {};
     return rb.body;
+}
+
+void Physics2D::syncBodies() {
+    for (auto it = bodies_.begin(); it != bodies_.end();) {
+        auto rb = std::static_pointer_cast<Rigidbody2D>(it->rigidbody.lock());
+        if (!rb || rb->body != it->body) {
+            if (!rb) world_->DestroyBody(it->body);  // gone without its onDestroy
+            it = bodies_.erase(it);
+            continue;
+        }
+        // An inactive object leaves the simulation; back again, it starts where its transform is.
+        bool active = !rb->destroyed() && rb->hasOwner() && rb->gameObject().activeInHierarchy();
+        if (!active && rb->body->IsEnabled()) {
+            rb->body->SetEnabled(false);
+        } else if (active && !rb->body->IsEnabled()) {
+            Vec3 p = rb->transform().position();
+            rb->body->SetTransform(b2Vec2(p.x, p.y), rb->transform().rotation() * kDeg);
+            rb->body->SetEnabled(true);
+        }
+        ++it;
+    }
 }
 
 void Physics2D::build(Entry& e, Collider2D& c) {
     Vec3 s3 = c.transform().lossyScale();
     Vec2 scale{s3.x, s3.y};
-    bool fresh = e.builtKey != c.shapeKey || !c.fixture || std::fabs(scale.x - e.builtScale.x) > 1e-6f ||
-                 std::fabs(scale.y - e.builtScale.y) > 1e-6f;
     auto rb = c.attachedRigidbody();
+    // Rebuilt too when its body changes: a rigidbody added or removed above it, or a move
+    // into or out of a rigidbody's tree.
+    bool onRightBody = rb ? !e.ownBody && c.fixture && c.fixture->GetBody() == rb->body : e.ownBody != nullptr;
+    bool fresh = e.builtKey != c.shapeKey || !c.fixture || !onRightBody || std::fabs(scale.x - e.builtScale.x) > 1e-6f ||
+                 std::fabs(scale.y - e.builtScale.y) > 1e-6f;
     if (fresh) {
         destroyFixture(e, c);
         b2Body* body;
@@ -152,12 +178,22 @@ void Physics2D::build(Entry& e, Collider2D& c) {
         }
         auto shape = c.makeShape(scale);
         if (rb && rb->gameObject().instanceId() != c.gameObject().instanceId()) {
-            // A collider below its body: move the shape by its offset from the body.
-            Vec2 rel = rb->transform().inverseTransformPoint(c.transform().position().xy());
-            if (auto* poly = dynamic_cast<b2PolygonShape*>(shape.get()))
-                for (int i = 0; i < poly->m_count; ++i) poly->m_vertices[i] += b2Vec2(rel.x, rel.y);
-            else if (auto* circle = dynamic_cast<b2CircleShape*>(shape.get()))
-                circle->m_p += b2Vec2(rel.x, rel.y);
+            // A collider below its body: place the shape by its pose in the body's frame. The
+            // body sits at the rigidbody's world position and turn, unscaled; the shape was
+            // made at the collider's own world scale.
+            Vec2 d = c.transform().position().xy() - rb->transform().position().xy();
+            b2Rot bodyTurn(rb->transform().rotation() * kDeg);
+            b2Transform pose(b2MulT(bodyTurn, b2Vec2(d.x, d.y)),
+                             b2Rot((c.transform().rotation() - rb->transform().rotation()) * kDeg));
+            if (auto* poly = dynamic_cast<b2PolygonShape*>(shape.get())) {
+                for (int i = 0; i < poly->m_count; ++i) {
+                    poly->m_vertices[i] = b2Mul(pose, poly->m_vertices[i]);
+                    poly->m_normals[i] = b2Mul(pose.q, poly->m_normals[i]);
+                }
+                poly->m_centroid = b2Mul(pose, poly->m_centroid);
+            } else if (auto* circle = dynamic_cast<b2CircleShape*>(shape.get())) {
+                circle->m_p = b2Mul(pose, circle->m_p);
+            }
         }
         b2FixtureDef fd;
         fd.shape = shape.get();
@@ -167,6 +203,15 @@ void Physics2D::build(Entry& e, Collider2D& c) {
         c.fixture = body->CreateFixture(&fd);
         e.builtKey = c.shapeKey;
         e.builtScale = scale;
+        if (rb) {
+            // Pushes given before the body existed; the body has its mass now.
+            if (rb->pendingForce_.x != 0 || rb->pendingForce_.y != 0)
+                body->ApplyForceToCenter(b2Vec2(rb->pendingForce_.x, rb->pendingForce_.y), true);
+            if (rb->pendingImpulse_.x != 0 || rb->pendingImpulse_.y != 0)
+                body->ApplyLinearImpulseToCenter(b2Vec2(rb->pendingImpulse_.x, rb->pendingImpulse_.y), true);
+            rb->pendingForce_ = {};
+            rb->pendingImpulse_ = {};
+        }
     }
     if (e.ownBody) {
         Vec3 p = c.transform().position();
@@ -180,6 +225,7 @@ void Physics2D::build(Entry& e, Collider2D& c) {
 }
 
 void Physics2D::sync() {
+    syncBodies();
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto c = std::static_pointer_cast<Collider2D>(it->second.collider.lock());
         if (!c || c->destroyed() || !c->hasOwner()) {
@@ -192,11 +238,11 @@ void Physics2D::sync() {
     }
 }
 
-Collider2D* Physics2D::colliderById(std::uint64_t id) {
+std::shared_ptr<Collider2D> Physics2D::colliderById(std::uint64_t id) {
     auto it = entries_.find(id);
     if (it == entries_.end()) return nullptr;
-    auto c = it->second.collider.lock();
-    return c && !c->destroyed() ? static_cast<Collider2D*>(c.get()) : nullptr;
+    auto c = std::static_pointer_cast<Collider2D>(it->second.collider.lock());
+    return c && !c->destroyed() ? c : nullptr;
 }
 
 void Physics2D::fixedStep(float dt) {
@@ -204,10 +250,10 @@ void Physics2D::fixedStep(float dt) {
     world_->Step(dt, 8, 3);
     // Dynamic bodies drive their transforms.
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
-        if (b->GetType() != b2_dynamicBody) continue;
+        if (b->GetType() != b2_dynamicBody || !b->IsEnabled()) continue;
         b2Fixture* f = b->GetFixtureList();
         if (!f) continue;
-        Collider2D* c = colliderById(idOf(f));
+        auto c = colliderById(idOf(f));
         if (!c) continue;
         auto rb = c->attachedRigidbody();
         if (!rb) continue;
@@ -221,12 +267,13 @@ void Physics2D::fixedStep(float dt) {
 
 void Physics2D::dispatchContacts() {
     auto send = [&](const ContactPair& pair, int phase) {
-        Collider2D* a = colliderById(pair.a);
-        Collider2D* b = colliderById(pair.b);
+        // Held for both sides: the first side's callbacks may destroy the other at once.
+        auto a = colliderById(pair.a);
+        auto b = colliderById(pair.b);
         if (!a || !b) return;
         bool trigger = a->isTrigger() || b->isTrigger();
         auto notify = [&](Collider2D& self, Collider2D& other) {
-            if (!self.hasOwner()) return;
+            if (self.destroyed() || other.destroyed() || !self.hasOwner()) return;
             auto otherH = other.self<Collider2D>();
             Collision2D col{otherH, self.self<Collider2D>(), other.attachedRigidbody(), {}, {}};
             auto comps = self.gameObject().components();  // callbacks may add components
@@ -279,8 +326,7 @@ std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, flo
         Vec2 origin;
         float distance;
         float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2&, float fraction) override {
-            if (Collider2D* c = self->colliderById(idOf(f)))
-                out->push_back({c->self<Collider2D>(), {p.x, p.y}, fraction * distance});
+            if (auto c = self->colliderById(idOf(f))) out->push_back({Handle<Collider2D>(c), {p.x, p.y}, fraction * distance});
             return 1;  // keep going: we want every hit
         }
     } cb;
@@ -306,9 +352,8 @@ std::vector<RaycastHit2D> Physics2D::getRayIntersectionAll(Vec2 rayOriginXY) {
 }
 
 void Physics2D::sceneUnloading() {
-    touching_.clear();
-    began_.clear();
-    ended_.clear();
+    // Nothing to forget: the unloaded colliders leave one by one as they are disabled, and the
+    // contacts between kept objects go on.
 }
 
 }  // namespace engine

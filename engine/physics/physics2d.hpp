@@ -60,14 +60,21 @@ private:
         bool operator<(const ContactPair& o) const { return std::pair(a, b) < std::pair(o.a, o.b); }
     };
 
+    struct BodyEntry {
+        std::weak_ptr<Component> rigidbody;
+        b2Body* body;
+    };
+
     void build(Entry& e, Collider2D& c);
     void destroyFixture(Entry& e, Collider2D& c);
     b2Body* bodyFor(Rigidbody2D& rb);
+    void syncBodies();
     void dispatchContacts();
-    Collider2D* colliderById(std::uint64_t id);
+    std::shared_ptr<Collider2D> colliderById(std::uint64_t id);
 
     std::unique_ptr<b2World> world_;
     std::map<std::uint64_t, Entry> entries_;  // by collider instance id
+    std::vector<BodyEntry> bodies_;            // the rigidbodies' bodies
     std::set<ContactPair> touching_;
     std::set<ContactPair> began_;
     std::set<ContactPair> ended_;

@@ -49,7 +49,10 @@ void Rigidbody2D::addForce(Vec2 f) {
 }
 
 void Rigidbody2D::addImpulse(Vec2 i) {
-    if (body) body->ApplyLinearImpulseToCenter(b2Vec2(i.x, i.y), true);
+    if (body)
+        body->ApplyLinearImpulseToCenter(b2Vec2(i.x, i.y), true);
+    else
+        pendingImpulse_ += i;  // given once the body has its shapes (and so its mass)
 }
 
 void Rigidbody2D::onDestroy() {

@@ -31,6 +31,7 @@ private:
     float gravityScale_ = 1;
     Vec2 pendingVelocity_{};
     Vec2 pendingForce_{};
+    Vec2 pendingImpulse_{};
     bool hasPendingVelocity_ = false;
     friend class Physics2D;
 };

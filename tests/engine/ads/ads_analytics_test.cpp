@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -8,6 +9,7 @@
 #include "engine/ads/interstitial_ad.hpp"
 #include "engine/ads/mobile_ads.hpp"
 #include "engine/ads/rewarded_ad.hpp"
+#include "engine/ads/sdk_event.hpp"
 #include "engine/analytics/analytics.hpp"
 #include "engine/core/engine.hpp"
 
@@ -93,6 +95,60 @@ TEST_F(AdsTest, BannerReleasedBeforeItsLoadCompletesIsSafe) {
     sdk->waitIdle();
     EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(banner->loaded());
+}
+
+TEST(SdkEventTest, RemovedHandlerIsNotCalledAgainByARaiseInProgress) {
+    SdkEvent<int> ev;
+    std::vector<int> calls;
+    int second = 0;
+    ev.add([&](int) {
+        calls.push_back(1);
+        ev.remove(second);
+    });
+    second = ev.add([&](int) { calls.push_back(2); });
+    int self = 0;
+    self = ev.add([&](int) {
+        calls.push_back(3);
+        ev.remove(self);  // a handler may remove itself
+    });
+    ev.raise(0);
+    ev.raise(0);
+    EXPECT_EQ(calls, (std::vector<int>{1, 3, 1}));
+    EXPECT_EQ(ev.size(), 1u);
+}
+
+TEST(SdkEventTest, RemoveWaitsForTheHandlerRunningOnAnotherThread) {
+    // Once remove() returns, what the handler uses may be freed.
+    SdkEvent<> ev;
+    std::atomic<bool> entered{false}, finished{false};
+    int id = ev.add([&] {
+        entered = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        finished = true;
+    });
+    std::thread sdk([&] { ev.raise(); });
+    while (!entered) std::this_thread::yield();
+    ev.remove(id);
+    EXPECT_TRUE(finished);
+    sdk.join();
+}
+
+TEST_F(AdsTest, ReportsDueNowAreNotHeldBehindASlowLoad) {
+    std::shared_ptr<InterstitialAd> ad;
+    InterstitialAd::load("unit", {}, [&](auto a, auto) { ad = a; });
+    sdk->waitIdle();
+    ASSERT_TRUE(ad);
+    std::atomic<bool> closed{false};
+    ad->onAdFullScreenContentClosed.add([&] { closed = true; });
+    sdk->setLoadDelay(std::chrono::seconds(5));
+    auto banner = std::make_shared<BannerView>("unit", AdSize::banner(), AdPosition::Bottom);
+    banner->loadAd({});  // due in 5 s
+    ad->show();
+    sdk->closeShownAd();
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!closed && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(banner->loaded());
 }
 
 TEST(Analytics, CheckContinuesOnMainThreadAndEventsAreWritten) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/countdown.hpp"
 #include "engine/audio/feedback_player.hpp"
 #include "engine/audio/sound_manager.hpp"
@@ -98,6 +104,72 @@ TEST_F(AudioTest, CountdownStopReverseReset) {
     cd->startCountdown();
     engine.runFrames(8);
     EXPECT_EQ(label, "00:02");
+}
+
+// With SDL's silent "dummy" driver the mixer really plays, so its channels can be watched.
+class AudioDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setStderr(false);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        sound = &engine.emplaceService<SoundManager>(true);
+        if (!sound->deviceOpen()) GTEST_SKIP() << "no dummy audio driver";
+    }
+    void TearDown() override { Log::setStderr(true); }
+    static bool waitUntilSilent(int channel) {
+        for (int i = 0; i < 200 && Mix_Playing(channel); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return !Mix_Playing(channel);
+    }
+    Engine engine;
+    SoundManager* sound = nullptr;
+};
+
+TEST_F(AudioDeviceTest, ClipDroppedByItsCallerPlaysOnAndIsReleasedWhenDone) {
+    std::weak_ptr<AudioClip> watch;
+    int ch;
+    {
+        auto clip = AudioClip::tone("chime", {660}, 0.1f);
+        watch = clip;
+        ch = sound->play(clip, AudioTrack::Sfx, {}, 1);
+    }  // a one-shot sound: the caller keeps no reference
+    ASSERT_GE(ch, 0);
+    EXPECT_TRUE(Mix_Playing(ch));
+    EXPECT_FALSE(watch.expired());
+    ASSERT_TRUE(waitUntilSilent(ch));
+    engine.frame();
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(AudioDeviceTest, StopAndTrackVolumeReachTheChannelsPlayingAClip) {
+    auto loop = AudioClip::tone("hum", {220}, 0.5f);
+    auto other = AudioClip::tone("tick", {1000}, 0.5f);
+    int a = sound->play(loop, AudioTrack::Music, {}, 1, true);
+    int b = sound->play(other, AudioTrack::Sfx, {}, 0.5f, true);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    sound->muteTrack(AudioTrack::Music);
+    EXPECT_EQ(Mix_Volume(a, -1), 0);
+    EXPECT_EQ(Mix_Volume(b, -1), MIX_MAX_VOLUME / 2);
+    sound->stop(loop, AudioTrack::Music, {});
+    EXPECT_FALSE(Mix_Playing(a));
+    EXPECT_TRUE(Mix_Playing(b));
+    EXPECT_EQ(loop.use_count(), 1);  // a stopped channel lets go of its clip
+    sound->stopAll();
+    EXPECT_FALSE(Mix_Playing(b));
+    EXPECT_EQ(other.use_count(), 1);
+}
+
+TEST_F(AudioDeviceTest, MusicStartedOnAMutedTrackSoundsOnceUnmuted) {
+    // The saved setting mutes the music before the looping music starts; the player turns it on later.
+    auto music = AudioClip::tone("music", {330}, 0.5f);
+    sound->muteTrack(AudioTrack::Music);
+    int ch = sound->play(music, AudioTrack::Music, {}, 0.5f, true);
+    ASSERT_GE(ch, 0);
+    EXPECT_EQ(Mix_Volume(ch, -1), 0);
+    EXPECT_FALSE(sound->history().back().audible);
+    sound->unmuteTrack(AudioTrack::Music);
+    EXPECT_TRUE(Mix_Playing(ch));
+    EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
 }
 
 }  // namespace

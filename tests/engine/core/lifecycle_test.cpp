@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,14 +23,19 @@ public:
     explicit Tracer(std::string tag = "t") : tag_(std::move(tag)) {}
     void awake() override { log("awake"); if (onAwake) onAwake(*this); }
     void onEnable() override { log("enable"); }
-    void start() override { log("start"); }
-    void fixedUpdate() override { log("fixed"); }
+    void start() override { log("start"); if (onStart) onStart(*this); }
+    void fixedUpdate() override { log("fixed"); if (onFixed) onFixed(*this); }
     void update() override { log("update"); if (onUpdate) onUpdate(*this); }
-    void lateUpdate() override { log("late"); }
-    void onDisable() override { log("disable"); }
-    void onDestroy() override { log("destroy"); }
+    void lateUpdate() override { log("late"); if (onLate) onLate(*this); }
+    void onDisable() override { log("disable"); if (onDisableFn) onDisableFn(*this); }
+    void onDestroy() override { log("destroy"); if (onDestroyFn) onDestroyFn(*this); }
     std::function<void(Tracer&)> onAwake;
+    std::function<void(Tracer&)> onStart;
+    std::function<void(Tracer&)> onFixed;
     std::function<void(Tracer&)> onUpdate;
+    std::function<void(Tracer&)> onLate;
+    std::function<void(Tracer&)> onDisableFn;
+    std::function<void(Tracer&)> onDestroyFn;
     std::string tag_;
 
 private:
@@ -240,6 +247,235 @@ TEST_F(LifecycleTest, TemplateInstanceIsNamedCloneAndWokenAfterItIsBuilt) {
     EXPECT_EQ(inst->name(), "Cell(Clone)");
     EXPECT_EQ(parent->child(1), inst);
     EXPECT_TRUE(childSeenAtWake);
+}
+
+// For each tag: every onEnable is matched by an onDisable, and onDestroy comes once, last.
+::testing::AssertionResult balancedLifecycle(const std::vector<std::string>& trace, const std::string& tag) {
+    int enabled = 0, destroys = 0;
+    for (auto& s : trace) {
+        if (s.rfind(tag + ":", 0) != 0) continue;
+        std::string phase = s.substr(tag.size() + 1);
+        if (destroys) return ::testing::AssertionFailure() << tag << ": " << phase << " after destroy";
+        if (phase == "enable") ++enabled;
+        if (phase == "disable" && --enabled < 0) return ::testing::AssertionFailure() << tag << ": disable without enable";
+        if (phase == "destroy") {
+            ++destroys;
+            if (enabled) return ::testing::AssertionFailure() << tag << ": destroyed while enabled";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(LifecycleTest, CallbackMayDestroyItsOwnObjectAtOnce) {
+    LogCapture cap;
+    engine.setFrameTime(0.02f);
+    auto other = GameObject::create("other");
+    other->addComponent<Tracer>("other");
+    using Hook = std::function<void(Tracer&)> Tracer::*;
+    const std::pair<const char*, Hook> phases[] = {
+        {"start", &Tracer::onStart}, {"fixed", &Tracer::onFixed}, {"update", &Tracer::onUpdate}, {"late", &Tracer::onLate}};
+    for (auto& [phase, hook] : phases) {
+        trace.clear();
+        cap.clear();
+        {
+            // No handle kept here: the scene alone owns the object.
+            auto t = GameObject::create("self")->addComponent<Tracer>("self");
+            (*t).*hook = [](Tracer& self) {
+                Engine::current().destroyImmediate(self.gameObjectHandle());
+                self.tag_ += "";  // the component is still valid memory inside its own callback
+                throw std::runtime_error("after destroy");
+            };
+        }
+        engine.runFrames(2);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "self:destroy"), 1) << phase;
+        EXPECT_TRUE(cap.contains(LogLevel::Error, "after destroy")) << phase;
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "other:late"), 2) << phase;
+        EXPECT_FALSE(engine.activeScene().find("self")) << phase;
+    }
+}
+
+TEST_F(LifecycleTest, DestroyAtOnceFromItsOwnDisableOrDestroyRunsEachCallbackOnce) {
+    using Hook = std::function<void(Tracer&)> Tracer::*;
+    for (Hook hook : {&Tracer::onDisableFn, &Tracer::onDestroyFn}) {
+        trace.clear();
+        auto go = GameObject::create("a");
+        auto a = go->addComponent<Tracer>("a");
+        go->addComponent<Tracer>("b");
+        GameObject::create("c", go)->addComponent<Tracer>("c");
+        engine.frame();
+        bool once = false;
+        (*a).*hook = [&once](Tracer& self) {
+            if (std::exchange(once, true)) return;
+            Engine::current().destroyImmediate(self.gameObjectHandle());
+        };
+        destroy(go);
+        engine.frame();
+        for (const char* tag : {"a", "b", "c"}) {
+            EXPECT_EQ(std::count(trace.begin(), trace.end(), std::string(tag) + ":destroy"), 1) << tag;
+            EXPECT_EQ(std::count(trace.begin(), trace.end(), std::string(tag) + ":disable"), 1) << tag;
+            EXPECT_TRUE(balancedLifecycle(trace, tag));
+        }
+        EXPECT_FALSE(go);
+    }
+}
+
+TEST_F(LifecycleTest, ChildMovedOutOfADestroyedTreeLivesOnAndCanBeDestroyedLater) {
+    auto parent = GameObject::create("p");
+    auto t = parent->addComponent<Tracer>("p");
+    auto child = GameObject::create("c", parent);
+    child->addComponent<Tracer>("c");
+    engine.frame();
+    t->onDisableFn = [child](Tracer&) { child->setParent({}); };  // keep the effect, drop its holder
+    destroy(parent);
+    engine.frame();
+    EXPECT_FALSE(parent);
+    EXPECT_TRUE(child);
+    EXPECT_TRUE(engine.activeScene().find("c"));
+    destroy(child);
+    engine.frame();
+    EXPECT_FALSE(child);
+    EXPECT_TRUE(balancedLifecycle(trace, "c"));
+}
+
+TEST_F(LifecycleTest, DisableCallbacksMayChangeTheTreeBeingDisabled) {
+    struct Case {
+        const char* name;
+        bool destroyRoot;       // else: deactivate it
+        bool addComponents;     // the root's first tracer adds components in onDisable
+        bool childDestroysSelf; // the first child destroys its own object at once in onDisable
+    };
+    const Case cases[] = {
+        {"deactivate, add components", false, true, false},
+        {"destroy, add components", true, true, false},
+        {"deactivate, child destroys itself", false, false, true},
+        {"destroy, child destroys itself", true, false, true},
+    };
+    for (auto& c : cases) {
+        trace.clear();
+        auto root = GameObject::create("root");
+        auto r = root->addComponent<Tracer>("r");
+        root->addComponent<Tracer>("r2");
+        Handle<Tracer> c1;
+        {
+            auto child = GameObject::create("c1", root);
+            c1 = child->addComponent<Tracer>("c1");
+        }
+        GameObject::create("c2", root)->addComponent<Tracer>("c2");
+        engine.frame();
+        if (c.addComponents)
+            r->onDisableFn = [](Tracer& self) {
+                for (int i = 0; i < 8; ++i) self.gameObject().addComponent<Tracer>("x" + std::to_string(i));
+            };
+        if (c.childDestroysSelf)
+            c1->onDisableFn = [](Tracer& self) { Engine::current().destroyImmediate(self.gameObjectHandle()); };
+        c1.reset();
+        if (c.destroyRoot)
+            destroy(root);
+        else
+            root->setActive(false);
+        engine.frame();
+        for (const char* tag : {"r", "r2", "c1", "c2"}) {
+            EXPECT_EQ(std::count(trace.begin(), trace.end(), std::string(tag) + ":disable"), 1) << c.name << " " << tag;
+            EXPECT_TRUE(balancedLifecycle(trace, tag)) << c.name;
+        }
+        for (int i = 0; i < 8; ++i) EXPECT_TRUE(balancedLifecycle(trace, "x" + std::to_string(i))) << c.name;
+        if (root) destroy(root);
+        engine.frame();
+    }
+}
+
+TEST_F(LifecycleTest, ZombieChildOutlivingItsParentHasNoParent) {
+    Handle<GameObject> child;
+    {
+        auto parent = GameObject::create("p");
+        parent->addComponent<Tracer>("p");
+        child = GameObject::create("c", parent);
+        destroy(parent);
+    }
+    engine.frame();  // the parent's memory goes with its last handle; the child's stays with ours
+    ASSERT_TRUE(child.isSet());
+    EXPECT_FALSE(child);
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_FALSE(child->parentHandle().isSet());
+    EXPECT_FALSE(child->getComponentInParent<Tracer>().isSet());
+}
+
+TEST_F(LifecycleTest, ObjectsCreatedWhileASceneUnloadsGoWithIt) {
+    Handle<GameObject> spawned;
+    engine.registerScene("a", [&](Scene&) {
+        auto t = GameObject::create("spawner")->addComponent<Tracer>("spawner");
+        t->onDestroyFn = [&](Tracer&) {
+            spawned = GameObject::create("spawned");
+            spawned->addComponent<Tracer>("spawned");
+        };
+    });
+    engine.registerScene("b", [](Scene&) { GameObject::create("inB"); });
+    engine.loadSceneNow("a");
+    engine.frame();
+    engine.loadScene("b");
+    engine.frame();
+    ASSERT_TRUE(spawned.isSet());
+    EXPECT_FALSE(spawned);
+    EXPECT_TRUE(balancedLifecycle(trace, "spawned"));
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "spawned:destroy"), 1);
+    EXPECT_EQ(engine.activeScene().roots().size(), 1u);
+    destroy(spawned);
+    engine.frame();
+}
+
+TEST_F(LifecycleTest, SceneLoadRequestedInsideABuilderFollowsThatBuild) {
+    for (bool atOnce : {false, true}) {
+        std::vector<std::string> loaded;
+        engine.sceneLoaded.clear();
+        engine.sceneLoaded.addListener([&](const std::string& n) { loaded.push_back(n + ":" + engine.activeSceneName()); });
+        engine.registerScene("a", [&](Scene& s) {
+            GameObject::create("a1");
+            if (atOnce)
+                engine.loadSceneNow("b");
+            else
+                engine.loadScene("b");
+            GameObject::create("a2");
+            EXPECT_EQ(s.name(), "a");
+        });
+        engine.registerScene("b", [](Scene&) { GameObject::create("b1"); });
+        engine.loadSceneNow("a");
+        EXPECT_EQ(engine.activeSceneName(), "a") << atOnce;
+        EXPECT_TRUE(engine.activeScene().find("a1")) << atOnce;
+        EXPECT_TRUE(engine.activeScene().find("a2")) << atOnce;
+        engine.frame();
+        EXPECT_EQ(engine.activeSceneName(), "b") << atOnce;
+        EXPECT_TRUE(engine.activeScene().find("b1")) << atOnce;
+        EXPECT_FALSE(engine.activeScene().find("a2")) << atOnce;
+        EXPECT_EQ(loaded, (std::vector<std::string>{"a:a", "b:b"})) << atOnce;
+    }
+}
+
+TEST_F(LifecycleTest, ReparentedTreeKeepsOneSceneAndPersistenceAcrossLoads) {
+    engine.registerScene("x", [](Scene&) { GameObject::create("inX"); });
+    engine.loadSceneNow("x");
+    auto keep = GameObject::create("keep");
+    engine.dontDestroyOnLoad(*keep);
+    auto s = GameObject::create("s");
+    auto g = GameObject::create("g", s);
+    s->setParent(keep);
+    EXPECT_EQ(s->scene(), &engine.persistentScene());
+    EXPECT_EQ(g->scene(), &engine.persistentScene());
+    engine.loadSceneNow("x");
+    EXPECT_TRUE(s);
+    EXPECT_TRUE(g);
+    EXPECT_EQ(g->scene(), &engine.persistentScene());
+    // Taken out of a kept object, it stays kept.
+    s->setParent({});
+    engine.loadSceneNow("x");
+    EXPECT_TRUE(s);
+    EXPECT_TRUE(engine.persistentScene().find("s/g"));
+    // Put under an object of the scene, it goes with that scene.
+    auto inX = engine.activeScene().find("inX");
+    s->setParent(inX);
+    EXPECT_EQ(g->scene(), &engine.activeScene());
+    engine.loadSceneNow("x");
+    EXPECT_FALSE(s);
+    EXPECT_FALSE(g);
 }
 
 TEST(Handles, TwoNullTests) {

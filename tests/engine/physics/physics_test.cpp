@@ -94,4 +94,173 @@ TEST_F(PhysicsTest, ScaledParentScalesTheBox) {
     EXPECT_TRUE(physics->overlapPointAll({1.1f, 0}).empty());
 }
 
+// Destroys the other side's object at once when they meet.
+struct Killer : Behaviour {
+    int enters = 0;
+    void onCollisionEnter2D(const Collision2D& c) override {
+        ++enters;
+        Engine::current().destroyImmediate(c.collider->gameObjectHandle());
+    }
+};
+
+TEST_F(PhysicsTest, ContactCallbackMayDestroyTheOtherSideAtOnce) {
+    for (bool keepHandles : {true, false}) {
+        LogCapture cap;
+        // The ball's collider is older, so its side of the pair is told first.
+        auto ball = GameObject::create("ball");
+        ball->transform().setPosition({0, 1.2f, 0});
+        ball->addComponent<CircleCollider2D>()->setRadius(0.5f);
+        ball->addComponent<Rigidbody2D>();
+        auto killer = ball->addComponent<Killer>();
+        Handle<GameObject> ground = GameObject::create("ground");
+        ground->addComponent<BoxCollider2D>()->setSize({10, 1});
+        ground->addComponent<Counter>();
+        // A second pair meeting in the same step must still hear of it.
+        auto ball2 = GameObject::create("ball2");
+        ball2->transform().setPosition({100, 1.2f, 0});
+        ball2->addComponent<CircleCollider2D>()->setRadius(0.5f);
+        ball2->addComponent<Rigidbody2D>();
+        auto counter2 = ball2->addComponent<Counter>();
+        auto ground2 = GameObject::create("ground2");
+        ground2->transform().setPosition({100, 0, 0});
+        ground2->addComponent<BoxCollider2D>()->setSize({10, 1});
+        if (!keepHandles) ground.reset();
+        engine.runFrames(60);
+        EXPECT_EQ(killer->enters, 1) << keepHandles;
+        EXPECT_EQ(counter2->collisionEnter, 1) << keepHandles;
+        EXPECT_EQ(cap.count(LogLevel::Error), 0) << keepHandles;
+        EXPECT_FALSE(engine.activeScene().find("ground")) << keepHandles;
+        for (auto& go : {ball, ball2, ground2}) destroy(go);
+        engine.frame();
+    }
+}
+
+TEST_F(PhysicsTest, ContactsBetweenKeptObjectsGoOnAcrossASceneLoad) {
+    engine.registerScene("next", [](Scene&) { GameObject::create("other"); });
+    auto zone = GameObject::create("zone");
+    auto box = zone->addComponent<BoxCollider2D>();
+    box->setSize({2, 2});
+    box->setTrigger(true);
+    auto counter = zone->addComponent<Counter>();
+    auto mover = GameObject::create("mover");
+    auto rb = mover->addComponent<Rigidbody2D>();
+    rb->setGravityScale(0);
+    mover->addComponent<CircleCollider2D>()->setRadius(0.25f);
+    engine.dontDestroyOnLoad(*zone);
+    engine.dontDestroyOnLoad(*mover);
+    engine.runFrames(5);
+    ASSERT_EQ(counter->triggerEnter, 1);
+    engine.loadSceneNow("next");
+    int stays = counter->triggerStay;
+    engine.runFrames(5);
+    EXPECT_GT(counter->triggerStay, stays);
+    rb->setVelocity({100, 0});
+    engine.runFrames(5);
+    EXPECT_EQ(counter->triggerExit, 1);
+    EXPECT_EQ(counter->triggerEnter, 1);
+}
+
+TEST_F(PhysicsTest, BodyTakesTheCollidersOfItsTreeWhicheverComesFirst) {
+    enum class Order { BodyAfterOwnCollider, BodyAfterChildCollider, ChildColliderAfterBody };
+    for (Order order : {Order::BodyAfterOwnCollider, Order::BodyAfterChildCollider, Order::ChildColliderAfterBody}) {
+        auto go = GameObject::create("body");
+        go->transform().setPosition({0, 10, 0});
+        auto child = GameObject::create("part", go);
+        child->transform().setLocalPosition({1, 0, 0});
+        if (order == Order::BodyAfterOwnCollider) go->addComponent<BoxCollider2D>();
+        if (order == Order::BodyAfterChildCollider) child->addComponent<BoxCollider2D>();
+        engine.runFrames(3);  // the collider is a static one meanwhile
+        go->addComponent<Rigidbody2D>();
+        engine.runFrames(3);
+        if (order == Order::ChildColliderAfterBody) child->addComponent<BoxCollider2D>();
+        engine.runFrames(30);
+        float y = go->transform().position().y;
+        EXPECT_LT(y, 9.0f) << static_cast<int>(order);
+        // The shape is in the physics world where its transform is.
+        float x = order == Order::BodyAfterOwnCollider ? 0.0f : 1.0f;
+        auto hits = physics->raycastAll({x, 20}, {0, -1}, 40);
+        ASSERT_FALSE(hits.empty()) << static_cast<int>(order);
+        EXPECT_NEAR(hits[0].point.y, y + 0.5f, 0.1f) << static_cast<int>(order);
+        destroy(go);
+        engine.frame();
+    }
+}
+
+TEST_F(PhysicsTest, ColliderBelowABodyKeepsItsPlaceSizeAndTurn) {
+    struct Case {
+        const char* name;
+        float bodyScale, bodyTurn;  // of the rigidbody's object
+        Vec3 childPos;              // local to it
+        float childTurn;
+        bool circle;
+        float hitX;                 // where a ray from the right along y = 0 meets the shape
+    };
+    const Case cases[] = {
+        {"scaled body", 2, 0, {1, 0, 0}, 0, true, 3.0f},
+        {"turned child box", 1, 0, {2, 0, 0}, 45, false, 2.0f + 0.70711f},
+        {"turned body", 1, 90, {0, -2, 0}, 0, false, 2.5f},
+    };
+    for (auto& c : cases) {
+        auto go = GameObject::create("body");
+        go->transform().setLocalScale({c.bodyScale, c.bodyScale, 1});
+        go->transform().setLocalRotation(c.bodyTurn);
+        auto rb = go->addComponent<Rigidbody2D>();
+        rb->setGravityScale(0);
+        auto child = GameObject::create("part", go);
+        child->transform().setLocalPosition(c.childPos);
+        child->transform().setLocalRotation(c.childTurn);
+        if (c.circle)
+            child->addComponent<CircleCollider2D>()->setRadius(0.5f);
+        else
+            child->addComponent<BoxCollider2D>()->setSize({1, 1});
+        auto hits = physics->raycastAll({10, 0}, {-1, 0}, 20);
+        ASSERT_EQ(hits.size(), 1u) << c.name;
+        EXPECT_NEAR(hits[0].point.x, c.hitX, 0.01f) << c.name;
+        destroy(go);
+        engine.frame();
+    }
+}
+
+TEST_F(PhysicsTest, ImpulseMovesTheBodyByItsMassEvenBeforeTheBodyExists) {
+    for (bool beforeFirstStep : {true, false}) {
+        auto go = GameObject::create("ball");
+        auto rb = go->addComponent<Rigidbody2D>();
+        rb->setGravityScale(0);
+        go->addComponent<CircleCollider2D>()->setRadius(0.5f);
+        if (!beforeFirstStep) engine.runFrames(3);
+        // What the toolkit does to kick a body: reset its velocity, then push.
+        rb->setVelocity({0, 0});
+        rb->addImpulse({1, 0});
+        engine.runFrames(3);
+        const float mass = 3.14159265f * 0.25f;  // density 1
+        EXPECT_NEAR(rb->velocity().x, 1 / mass, 0.01f) << beforeFirstStep;
+        EXPECT_GT(go->transform().position().x, 0) << beforeFirstStep;
+        destroy(go);
+        engine.frame();
+    }
+}
+
+TEST_F(PhysicsTest, DeactivatedBodyStandsStillAndComesBackWhereItsTransformIs) {
+    for (bool movedMeanwhile : {false, true}) {
+        auto go = GameObject::create("ball");
+        go->transform().setPosition({0, 50, 0});
+        go->addComponent<Rigidbody2D>();
+        go->addComponent<CircleCollider2D>();
+        engine.runFrames(10);
+        go->setActive(false);
+        engine.runFrames(60);
+        Vec3 expected = go->transform().position();
+        if (movedMeanwhile) {
+            expected = {7, 20, 0};
+            go->transform().setPosition(expected);  // taken from a pool
+        }
+        go->setActive(true);
+        engine.frame();
+        EXPECT_NEAR(go->transform().position().x, expected.x, 0.01f) << movedMeanwhile;
+        EXPECT_NEAR(go->transform().position().y, expected.y, 0.1f) << movedMeanwhile;
+        destroy(go);
+        engine.frame();
+    }
+}
+
 }  // namespace
