@@ -1,0 +1,50 @@
+#include "game/wordsearch/_TouchController.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/input/input.hpp"
+#include "game/wordsearch/WS_Cell.hpp"
+#include "game/wordsearch/WS_Ins_Maze.hpp"
+#include "game/wordsearch/_LineController.hpp"
+#include "toolkit/core/_Raycast2D.hpp"
+
+namespace game {
+
+void _TouchController::update() {
+    if (!TouchOn) return;
+    const auto* input = engine::Engine::current().findService<engine::Input>();
+    if (!input) return;
+    if (input->touchCount() > 0) {
+        const engine::Touch& t = input->touch(0);
+        if (t.phase == engine::TouchPhase::Began) Press();
+        if (t.phase == engine::TouchPhase::Moved) Drag();
+        if (t.phase == engine::TouchPhase::Ended) Release();
+    }
+    if (input->getMouseButtonDown(0)) Press();
+    if (input->getMouseButton(0)) Drag();
+    if (input->getMouseButtonUp(0)) Release();
+}
+
+void _TouchController::Press() {
+    const auto& lines = _LineController::_();
+    if (lines) lines->_DestroyLine();
+    CellOrigin = toolkit::_Raycast2D::_AnyUIMousePos<WS_Cell>();
+    if (CellOrigin && lines) lines->_NewLine(CellOrigin);
+}
+
+void _TouchController::Drag() {
+    CellTarget = toolkit::_Raycast2D::_AnyUIMousePos<WS_Cell>();
+    if (!CellTarget || CellTarget == CellTargetBefore) return;
+    const auto& lines = _LineController::_();
+    if (lines && lines->_AttLine(CellOrigin, CellTarget)) CellTargetBefore = CellTarget;
+}
+
+void _TouchController::Release() {
+    CellOrigin.reset();
+    CellTarget.reset();
+    // Forgotten too, so the next press can select the cell it ends on.
+    CellTargetBefore.reset();
+    if (const auto& lines = _LineController::_()) lines->_DestroyLine();
+    if (const auto& board = WS_Ins_Maze::_(); board && board->_TP_Title) board->_TP_Title->setText("");
+}
+
+}  // namespace game
