@@ -1,0 +1,47 @@
+#include "app/SceneCommon.hpp"
+
+#include "app/LoopingMusic.hpp"
+#include "app/SceneKit.hpp"
+#include "engine/audio/sound_manager.hpp"
+#include "engine/core/engine.hpp"
+#include "toolkit/core/_AudioData.hpp"
+#include "toolkit/core/_ImortalSystems.hpp"
+
+namespace app {
+
+using namespace engine;
+
+void persistentSystems() {
+    auto go = GameObject::create("Systems");
+    go->addComponent<toolkit::_ImortalSystems>();
+    if (go->destroyed()) return;
+    auto music = GameObject::create("Music", go);
+    music->addComponent<LoopingMusic>();
+}
+
+GameObjectHandle soundRegistry(const GameObjectHandle& canvas) {
+    auto go = kit::node(canvas, "Sounds");
+    auto data = go->addComponent<toolkit::_AudioData>();
+    // The registry's own events must not keep it alive: hold it weakly.
+    std::weak_ptr<toolkit::_AudioData> weak = data.shared();
+    data->OnGetMusicToggle.addPersistentListener([weak](bool on) {
+        if (auto d = weak.lock()) d->_ActiveSoundType(on, AudioTrack::Music);
+    });
+    data->OnGetSFXToggle.addPersistentListener([weak](bool on) {
+        if (auto d = weak.lock()) d->_ActiveSoundType(on, AudioTrack::Sfx);
+    });
+    return go;
+}
+
+Handle<toolkit::Sp_Transition_Fade> curtain(const GameObjectHandle& canvas) {
+    auto img = kit::image(canvas, "BlackScreen", {0.05f, 0.04f, 0.03f, 1});
+    kit::fill(img->gameObjectHandle());
+    img->setRaycastTarget(false);
+    auto fade = img->gameObjectHandle()->addComponent<toolkit::Sp_Transition_Fade>();
+    fade->InitOnStart = true;
+    fade->Duration = 0.6f;
+    fade->EndValue = 0;
+    return fade;
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// Pieces every scene of the game shares: the persistent systems object with the music, the
+// sound registry that applies the player's switches, and the fade curtain.
+#include "engine/core/game_object.hpp"
+#include "toolkit/ui/Sp_Transition_Fade.hpp"
+
+namespace app {
+
+// The root kept across scenes (first one wins, later copies destroy themselves).
+void persistentSystems();
+// The scene's sound registry below `canvas`: its start applies the stored switches to the
+// music and effects tracks. Named feedback players may be added below it before the start.
+engine::GameObjectHandle soundRegistry(const engine::GameObjectHandle& canvas);
+// A full-screen black curtain, last child of the canvas, that opens when the scene starts.
+engine::Handle<toolkit::Sp_Transition_Fade> curtain(const engine::GameObjectHandle& canvas);
+
+}  // namespace app

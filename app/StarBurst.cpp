@@ -1,0 +1,28 @@
+#include "app/StarBurst.hpp"
+
+#include "engine/core/transform.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/tween/tween_system.hpp"
+
+namespace app {
+
+using namespace engine;
+
+void StarBurst::start() {
+    auto self = this->self<StarBurst>();
+    auto alive = [self] { return self.alive(); };
+    Transform* t = &transform();
+    t->setLocalScale({0.2f, 0.2f, 1});
+    tweens()
+        .to([t] { return t->localScale().x; }, [t](float s) { t->setLocalScale({s, s, 1}); }, 1.1f, 0.35f, alive)
+        .setEase("OutBack");
+    tweens().to([t] { return t->localRotation(); }, [t](float r) { t->setLocalRotation(r); }, 120.0f, 1.2f, alive);
+    if (auto sr = getComponent<SpriteRenderer>()) {
+        SpriteRenderer* s = sr.get();
+        tweens()
+            .to([s] { return s->color().a; }, [s](float a) { auto c = s->color(); c.a = a; s->setColor(c); }, 0.0f, 0.8f, alive)
+            .setDelay(0.45f);
+    }
+}
+
+}  // namespace app
