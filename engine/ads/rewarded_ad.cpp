@@ -5,27 +5,14 @@
 namespace engine::ads {
 
 void RewardedAd::load(const std::string& adUnitId, const AdRequest&, LoadCallback done) {
-    MobileAds* sdk = MobileAds::find();
-    if (!sdk) {
-        if (done) done(nullptr, AdError{1, "the ads SDK is not available"});
-        return;
-    }
-    auto failure = sdk->takeScriptedFailure();
-    sdk->schedule([adUnitId, done = std::move(done), failure] {
-        if (!done) return;
-        if (failure)
-            done(nullptr, failure);
-        else
-            done(std::make_shared<RewardedAd>(adUnitId), std::nullopt);
-    });
+    loadFullScreenAd<RewardedAd>(adUnitId, std::move(done));
 }
 
 void RewardedAd::show(std::function<void(Reward)> onReward) {
-    if (!canShowAd()) {
+    if (!beginShow()) {
         onAdFullScreenContentFailed.raise(AdError{2, "the ad cannot be shown"});
         return;
     }
-    shown_ = true;
     {
         std::lock_guard lock(m_);
         onReward_ = std::move(onReward);

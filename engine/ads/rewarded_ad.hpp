@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -7,21 +6,19 @@
 #include <string>
 
 #include "engine/ads/ad_types.hpp"
+#include "engine/ads/full_screen_ad.hpp"
 #include "engine/ads/sdk_event.hpp"
 
 namespace engine::ads {
 
 // A loaded rewarded ad; the reward callback runs (on the SDK's thread) once it is earned.
-class RewardedAd : public std::enable_shared_from_this<RewardedAd> {
+class RewardedAd : public FullScreenAd, public std::enable_shared_from_this<RewardedAd> {
 public:
     using LoadCallback = std::function<void(std::shared_ptr<RewardedAd>, std::optional<AdError>)>;
     static void load(const std::string& adUnitId, const AdRequest& request, LoadCallback done);
 
-    explicit RewardedAd(std::string unit) : unit_(std::move(unit)) {}
-    bool canShowAd() const { return !destroyed_ && !shown_; }
+    explicit RewardedAd(std::string unit) : FullScreenAd(std::move(unit)) {}
     void show(std::function<void(Reward)> onReward);
-    void destroy() { destroyed_ = true; }
-    bool destroyed() const { return destroyed_; }
     ResponseInfo getResponseInfo() const { return {"test rewarded ad for " + unit_}; }
     // The user watched it through (scripted by tests or the overlay's close after the timer).
     void earn(Reward reward);
@@ -33,9 +30,6 @@ public:
     SdkEvent<> onAdClicked;
 
 private:
-    std::string unit_;
-    std::atomic<bool> destroyed_{false};
-    std::atomic<bool> shown_{false};
     std::mutex m_;
     std::function<void(Reward)> onReward_;
 };
