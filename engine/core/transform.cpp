@@ -1,5 +1,6 @@
 #include "engine/core/transform.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,6 +12,19 @@ Affine2 Affine2::operator*(const Affine2& o) const {
     return {m00 * o.m00 + m01 * o.m10, m00 * o.m01 + m01 * o.m11,
             m10 * o.m00 + m11 * o.m10, m10 * o.m01 + m11 * o.m11,
             m00 * o.tx + m01 * o.ty + tx, m10 * o.tx + m11 * o.ty + ty};
+}
+
+Rect Affine2::bounds(const Rect& r) const {
+    const Vec2 c[4] = {apply({r.xMin(), r.yMin()}), apply({r.xMax(), r.yMin()}), apply({r.xMin(), r.yMax()}),
+                       apply({r.xMax(), r.yMax()})};
+    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 Affine2 Affine2::inverse() const {

@@ -13,6 +13,8 @@ struct Affine2 {
     Vec2 applyVector(Vec2 v) const { return {m00 * v.x + m01 * v.y, m10 * v.x + m11 * v.y}; }
     Affine2 operator*(const Affine2& o) const;
     Affine2 inverse() const;
+    // The axis-aligned bounds of a rect after this map (rotation and flips included).
+    Rect bounds(const Rect& r) const;
 };
 
 class Transform : public Component {

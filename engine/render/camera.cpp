@@ -50,17 +50,7 @@ Ray Camera::screenPointToRay(Vec2 screen) const {
 }
 
 Rect Camera::worldViewRect() const {
-    const Affine2 inv = worldToScreenMatrix().inverse();
-    const Vec2 corners[4] = {inv.apply({0, 0}), inv.apply({float(width_), 0}), inv.apply({0, float(height_)}),
-                             inv.apply({float(width_), float(height_)})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return worldToScreenMatrix().inverse().bounds({0, 0, float(width_), float(height_)});
 }
 
 Handle<Camera> Camera::main() {

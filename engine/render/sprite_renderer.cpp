@@ -24,17 +24,9 @@ Rect SpriteRenderer::bounds() const {
         return {p.x, p.y, 0, 0};
     }
     const Rect r = localRect();
-    const float fx = flipX_ ? -1.0f : 1.0f, fy = flipY_ ? -1.0f : 1.0f;
-    const Vec2 c[4] = {m.apply({r.xMin() * fx, r.yMin() * fy}), m.apply({r.xMax() * fx, r.yMin() * fy}),
-                       m.apply({r.xMin() * fx, r.yMax() * fy}), m.apply({r.xMax() * fx, r.yMax() * fy})};
-    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    // A flip mirrors the rect about the pivot.
+    const Rect flipped{flipX_ ? -r.xMax() : r.x, flipY_ ? -r.yMax() : r.y, r.width, r.height};
+    return m.bounds(flipped);
 }
 
 void SpriteRenderer::collectDraw(DrawList& list) {
