@@ -1,5 +1,7 @@
 #include "toolkit/core/NrbfUtf8.hpp"
 
+#include "engine/text/utf8.hpp"
+
 namespace toolkit {
 
 size_t NrbfUtf8::decode(const uint8_t* data, size_t size, char32_t& codePoint) {
@@ -55,22 +57,9 @@ bool NrbfUtf8::valid(std::string_view text) {
 }
 
 bool NrbfUtf8::append(std::string& out, char32_t cp) {
+    // Refused rather than replaced: a stream must carry the text it was given.
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+    engine::utf8::append(out, cp);
     return true;
 }
 
