@@ -112,6 +112,8 @@ struct ToggleCase {
     const char* name;
     std::vector<std::string> input;
     bool on;
+    // Named in test output by its case name, not by its bytes.
+    friend void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DemoToggle : public ::testing::TestWithParam<ToggleCase> {};
@@ -143,6 +145,7 @@ struct TypingCase {
     std::vector<std::string> input;
     const char* text;
     bool focused;
+    friend void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DemoInputField : public ::testing::TestWithParam<TypingCase> {};
