@@ -19,7 +19,13 @@ void WS_LevelManager::OnWake() {
 
     // Before the registry has registered, the first reading stops here; the second reads.
     const auto& canvas = toolkit::_Canvas::_();
-    if (!canvas) return;
+    const bool firstReading = readings_++ == 0;
+    if (!canvas) {
+        // Only the first reading may come before the registry; later ones would build nothing.
+        if (!firstReading)
+            engine::Log::error("WS_LevelManager: there is no canvas registry (_Canvas) in the scene; the level is not read");
+        return;
+    }
     if (auto grid = canvas->_Get<toolkit::Sc_FlexibleGridLayout>()) grid->_Columns = _Y;
 
     hasLevel_ = false;

@@ -6,7 +6,8 @@
 //
 // Failures (logged as errors): a number below 1 plays level 1; a number past the last level,
 // a missing or unreadable level file, or no language code leave no level and request the
-// scene "Menu"; a record without "Frase" has an empty passage, one without "Palavras" no words.
+// scene "Menu"; a record without "Frase" has an empty passage, one without "Palavras" no words;
+// a reading after the first that finds no canvas registry reads nothing.
 //
 // Scene builder: put it on the level scene's canvas (or any object); set _X (rows) and _Y
 // (columns) of the board.
@@ -39,6 +40,7 @@ private:
     void NoLevel(const std::string& why);
 
     bool hasLevel_ = false;
+    int readings_ = 0;
 };
 
 }  // namespace game

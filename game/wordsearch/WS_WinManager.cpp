@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -109,6 +110,13 @@ void WS_WinManager::_Ativar() {
     auto level = WS_LevelManager::_();
     if (!level) {
         engine::Log::error("WS_WinManager: sem WS_LevelManager; a vitória não foi registrada", gameObject().name());
+        return;
+    }
+    if (!level->_HasLevel()) {
+        // The level file gave no record for this number: there is no level to award.
+        engine::Log::error("WS_WinManager: o nível " + std::to_string(level->_LevelHereNumber) +
+                               " não foi lido; a vitória não foi registrada",
+                           gameObject().name());
         return;
     }
     const int L = level->_LevelHereNumber;

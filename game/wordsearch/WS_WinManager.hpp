@@ -2,7 +2,8 @@
 // The win sequence, run once when the level's last word is found: writes the end text (heading
 // with the level number, the passage with every listed word in red, the reference), records
 // the trophy and, when the countdown had not run out, the clock, opens the win panel group
-// "WinGame" and, for level 1 on, shows the interstitial on a draw of 1..5 out of 1..9.
+// "WinGame" and, for level 1 on, shows the interstitial on a draw of 1..5 out of 1..9. A win
+// for a level the level manager could not read is logged and records nothing.
 // Scene builder: set TP_EndGameText (the end text label, usually inside the win panels); wire
 // the next-level button to _NextLevel (and the scene load after it). Other code calls
 //   game::WS_WinManager::_()->_Ativar();

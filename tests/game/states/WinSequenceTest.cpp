@@ -160,6 +160,33 @@ TEST_F(WinSequenceTest, WinDuringTheLevelStartEndsWithThePanelsOpen) {
     }
 }
 
+// A win asked for in the frame whose level start found no record (past the last level).
+class WinOnFirstUpdate : public engine::Behaviour {
+public:
+    void update() override {
+        if (done_) return;
+        done_ = true;
+        game::WS_WinManager::_()->_Ativar();
+    }
+
+private:
+    bool done_ = false;
+};
+
+TEST_F(WinSequenceTest, WinForALevelThatWasNotReadRecordsNothing) {
+    saveRecord(_PlayerSaveData::_Create("Ana", "F"));
+    buildLevel(8, 10, 10, [] { engine::GameObject::create("Early")->addComponent<WinOnFirstUpdate>(); });
+    RecordWrites writes(folder->path());
+    log.clear();
+    engine.frame();
+    EXPECT_FALSE(levels->_HasLevel());
+    EXPECT_EQ(writes.count(), 0);
+    EXPECT_EQ(levelsOnDisk(), "1:ff");
+    EXPECT_EQ(endText->text(), "");
+    EXPECT_FALSE(winPanelsOpen());
+    EXPECT_EQ(countLines("WS_WinManager: o nível 8 não foi lido; a vitória não foi registrada"), 1);
+}
+
 TEST_F(WinSequenceTest, NextLevelStoresTheLevelAfterThisOne) {
     saveRecord(_PlayerSaveData::_Create("Ana", "F"));
     buildLevel(7, 10, 10);

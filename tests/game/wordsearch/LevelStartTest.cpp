@@ -70,22 +70,33 @@ TEST_F(LevelStartTest, NoRecordForTheLevelGoesBackToTheMenuWithoutBuilding) {
         std::string fileText;  // "" for no file at all
         int stored;
         const char* logged;
+        bool languageCode = true;  // false: the term table has no "PT" (the last case)
     };
     const Case cases[] = {
         {"past the last level", wstest::levelFile(twelveLevels()), 13, "past the last level"},
+        {"no levels at all", "[]", 1, "past the last level"},
         {"no level file", "", 1, "missing"},
         {"not a list of levels", R"({"Frase": "x"})", 1, "missing"},
+        {"no language code", wstest::levelFile(twelveLevels()), 1, "no translation of the term \"PT\"", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(temp.path() / "assets" / "Stages" / "Stage_TT.json");
         if (!c.fileText.empty()) writeLevelText(c.fileText);
+        if (!c.languageCode) {
+            ASSERT_TRUE(engine.service<engine::Localization>().loadSourcesFromText(
+                R"({"languages": [{"name": "Portuguese", "code": "pt"}], "terms": {}})"));
+        }
         setLevel(c.stored);
         log.clear();
         const auto eventsBefore = analytics->events().size();
         startLevel();
         EXPECT_FALSE(levels->_HasLevel());
         EXPECT_GE(countLines(engine::LogLevel::Error, c.logged), 1);
+        // The file is parsed once per reading, and there are two readings (wake and start).
+        if (c.fileText.starts_with("{")) {
+            EXPECT_EQ(countLines(engine::LogLevel::Error, "expected a JSON array"), 2);
+        }
         EXPECT_TRUE(words->_TP_Words.empty());
         EXPECT_EQ(board->_MazeSizeY(), 0);
         EXPECT_EQ(analytics->events().size(), eventsBefore);
@@ -115,6 +126,22 @@ TEST_F(LevelStartTest, RecordWithoutPassageOrWordsIsPlayedAsEmpty) {
     EXPECT_EQ(wins, 0);
 }
 
+TEST_F(LevelStartTest, RecordKeysMatchIgnoringCaseAndOddEntriesReadAsAbsent) {
+    // An exact key wins over one differing in case; unknown keys are ignored; a word that is
+    // not a text is an absent word, kept in the list but given no label and no place.
+    writeLevelText(R"([{"referencia": "Jo 1:1", "FRASE": "other", "Frase": "No princípio era o Verbo",
+                        "PALAVRAS": ["Verbo", null, 7, "", "princípio"], "Extra": {"a": 1}}])");
+    startLevel();
+    ASSERT_TRUE(levels->_HasLevel());
+    EXPECT_EQ(levels->_LevelHere_Data.Referencia, "Jo 1:1");
+    EXPECT_EQ(levels->_LevelHere_Data.Frase, "No princípio era o Verbo");
+    ASSERT_EQ(words->_OriginalWords.size(), 5u);
+    EXPECT_EQ(words->_OriginalWords[1], std::nullopt);
+    EXPECT_EQ(words->_OriginalWords[2], std::nullopt);
+    EXPECT_EQ(words->_TP_Words.size(), 2u);
+    EXPECT_EQ(board->_Words2Find(), (std::vector<std::string>{"VERBO", "PRINCÍPIO"}));
+}
+
 TEST_F(LevelStartTest, TheLevelIsBuiltFromTheSecondReadingWhateverTheWakeOrder) {
     // Woken before the registry, the level manager's first reading stops at the grid layout;
     // the start manager reads again once every object has woken.
@@ -130,6 +157,16 @@ TEST_F(LevelStartTest, TheLevelIsBuiltFromTheSecondReadingWhateverTheWakeOrder) 
         EXPECT_EQ(words->_TP_Words.size(), 2u);
         EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
     }
+}
+
+TEST_F(LevelStartTest, AReadingAfterTheFirstWithoutTheRegistryIsLogged) {
+    writeLevels(twelveLevels());
+    startLevel();
+    ASSERT_EQ(log.count(engine::LogLevel::Error), 0);
+    engine::destroy(canvasGo->getComponent<toolkit::_Canvas>());
+    engine.frame();
+    levels->_ForceAwake();
+    EXPECT_EQ(countLines(engine::LogLevel::Error, "no canvas registry (_Canvas)"), 1);
 }
 
 }  // namespace
