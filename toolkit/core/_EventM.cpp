@@ -4,12 +4,26 @@
 
 namespace toolkit {
 
-void _EventM::_RegisterEvent(const std::string& NomeEvento) { _()->Dc_Eventos.try_emplace(NomeEvento); }
+// The live table of the current scene; none (logged) when no registry has woken in it, so a
+// scene without one gets a log line instead of an exception at its caller.
+std::map<std::string, engine::Event<>>* _EventM::liveTable(const char* op) {
+    const auto& registry = _();
+    if (!registry) {
+        engine::Log::error(std::string("_EventM.") + op + ": there is no _EventM in this scene");
+        return nullptr;
+    }
+    return &registry->Dc_Eventos;
+}
+
+void _EventM::_RegisterEvent(const std::string& NomeEvento) {
+    if (auto* t = liveTable("_RegisterEvent")) t->try_emplace(NomeEvento);
+}
 
 int _EventM::_AddAction(const std::string& NomeEvento, Listener DelegateE) {
-    auto& table = _()->Dc_Eventos;
-    auto it = table.find(NomeEvento);
-    if (it == table.end()) {
+    auto* t = liveTable("_AddAction");
+    if (!t) return 0;
+    auto it = t->find(NomeEvento);
+    if (it == t->end()) {
         engine::Log::error("_EventM: no event named " + NomeEvento);
         return 0;
     }
@@ -17,13 +31,15 @@ int _EventM::_AddAction(const std::string& NomeEvento, Listener DelegateE) {
 }
 
 void _EventM::_RemoveAction(const std::string& NomeEvento, int listenerId) {
-    auto& table = _()->Dc_Eventos;
-    if (auto it = table.find(NomeEvento); it != table.end()) it->second.removeListener(listenerId);
+    auto* t = liveTable("_RemoveAction");
+    if (!t) return;
+    if (auto it = t->find(NomeEvento); it != t->end()) it->second.removeListener(listenerId);
 }
 
 void _EventM::_CallEvent(const std::string& NomeEvento) {
-    auto& table = _()->Dc_Eventos;
-    if (auto it = table.find(NomeEvento); it != table.end()) it->second.invoke();
+    auto* t = liveTable("_CallEvent");
+    if (!t) return;
+    if (auto it = t->find(NomeEvento); it != t->end()) it->second.invoke();
 }
 
 }  // namespace toolkit

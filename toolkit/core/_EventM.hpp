@@ -1,6 +1,7 @@
 #pragma once
 // A per-scene table of parameterless events by name; the static operations work on the
-// instance registered in the current scene (_EventM::_()).
+// instance registered in the current scene (_EventM::_()). Without a live one they log an
+// error and do nothing.
 #include <map>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     static void _CallEvent(const std::string& NomeEvento);
 
 private:
+    static std::map<std::string, engine::Event<>>* liveTable(const char* op);
+
     std::map<std::string, engine::Event<>> Dc_Eventos;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <limits>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -97,7 +99,8 @@ bool _Func::ProcurarPalavraNoTexto(const std::string& PalavraProcurada, const st
 void _Func::AlterarImagem(std::span<const std::uint8_t> ByteImagem, engine::RawImage& _RawImagem, int Width,
                           int Height) {
     std::shared_ptr<engine::SurfaceTexture> texture;
-    if (!ByteImagem.empty()) {
+    // SDL takes the length as an int: a larger buffer would wrap to a negative size.
+    if (!ByteImagem.empty() && ByteImagem.size() <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         engine::SurfacePtr raw(IMG_Load_RW(SDL_RWFromConstMem(ByteImagem.data(), static_cast<int>(ByteImagem.size())), 1));
         if (raw) {
             engine::SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -105,7 +108,15 @@ void _Func::AlterarImagem(std::span<const std::uint8_t> ByteImagem, engine::RawI
         }
     }
     // The decoder's result is not tested by the caller: a failed decode shows the blank start.
-    if (!texture) texture = engine::SurfaceTexture::create(std::max(Width, 1), std::max(Height, 1));
+    if (!texture) {
+        try {
+            texture = engine::SurfaceTexture::create(std::max(Width, 1), std::max(Height, 1));
+        } catch (const std::exception& e) {
+            // A blank size the platform cannot allocate: the control keeps what it showed.
+            engine::Log::error(std::string("_Func.AlterarImagem: ") + e.what(), _RawImagem.objectName());
+            return;
+        }
+    }
     _RawImagem.setTexture(std::move(texture));
 }
 

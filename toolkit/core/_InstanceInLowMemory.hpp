@@ -28,9 +28,9 @@ public:
     static std::shared_ptr<T> _() {
         auto& e = engine::Engine::current();
         watch(e);
-        if (!instance_) instance_ = std::make_shared<T>();
-        if (listsScene(*instance_, e.activeSceneName())) return instance_;
-        instance_.reset();
+        if (!_instance) _instance = std::make_shared<T>();
+        if (listsScene(*_instance, e.activeSceneName())) return _instance;
+        _instance.reset();
         return nullptr;
     }
 
@@ -61,11 +61,11 @@ private:
     }
     // The scene passed with the notification is not consulted: the active one is.
     static void OnSceneLoaded() {
-        if (!instance_) return;
-        if (!listsScene(*instance_, engine::Engine::current().activeSceneName())) instance_.reset();
+        if (!_instance) return;
+        if (!listsScene(*_instance, engine::Engine::current().activeSceneName())) _instance.reset();
     }
 
-    inline static std::shared_ptr<T> instance_;
+    inline static std::shared_ptr<T> _instance;
 };
 
 }  // namespace toolkit

@@ -21,7 +21,7 @@ public:
     // Runs the wake step again through its virtual slot.
     void _ForceAwake() { OnWake(); }
     // The next wake step of an instance of T registers again and reruns AwakeInstance.
-    void _FalseAwaked() { awaked_ = false; }
+    void _FalseAwaked() { Awaked = false; }
 
     // The engine's wake goes through OnWake; derived classes override that instead.
     void awake() final { OnWake(); }
@@ -30,18 +30,18 @@ protected:
     _ResetedInstance() = default;
 
     virtual void OnWake() {
-        if (instance_.get() != static_cast<T*>(this)) awaked_ = false;
-        if (awaked_) return;
+        if (instance_.get() != static_cast<T*>(this)) Awaked = false;
+        if (Awaked) return;
         instance_ = this->template self<T>();
         AwakeInstance();
         // Only after AwakeInstance returned: a failed set-up registers again next time.
-        awaked_ = true;
+        Awaked = true;
     }
     virtual void AwakeInstance() {}
 
 private:
     inline static engine::Handle<T> instance_;
-    inline static bool awaked_ = false;
+    inline static bool Awaked = false;
 };
 
 }  // namespace toolkit

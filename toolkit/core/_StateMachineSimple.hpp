@@ -36,8 +36,8 @@ public:
     void _AddActions(int valor, Action beforeAction, Action afterAction = {}) {
         auto s = _Enum::_eGet<T>(valor);
         if (!s) return;
-        before_[*s] = std::move(beforeAction);
-        after_[*s] = std::move(afterAction);
+        _BeforeActions[*s] = std::move(beforeAction);
+        _AfterActions[*s] = std::move(afterAction);
     }
     // The position is the integer value of Evalor, of any enumeration.
     template <class J>
@@ -49,9 +49,9 @@ public:
     // Leaving action of the old state, then the entering action of the new one, also when
     // they are the same state.
     void _ChangeState(T NovoEstado) {
-        run(after_, current_);
+        run(_AfterActions, current_);
         current_ = NovoEstado;
-        run(before_, current_);
+        run(_BeforeActions, current_);
     }
     void _ChangeState(std::string_view NovoEstado) {
         auto s = engine::EnumTraits<T>::parse(NovoEstado);
@@ -97,8 +97,8 @@ private:
     }
 
     T current_{};
-    std::map<T, Action> before_;
-    std::map<T, Action> after_;
+    std::map<T, Action> _BeforeActions;
+    std::map<T, Action> _AfterActions;
 };
 
 }  // namespace toolkit

@@ -15,6 +15,16 @@ std::string twoDigits(long long v) {
     return v < 0 ? "-" + digits : digits;
 }
 
+// Truncation toward zero that stays defined for any float: a time that is not a number shows
+// as 0, and one beyond the integer range stops at its edge.
+long long whole(float v) {
+    if (std::isnan(v)) return 0;
+    constexpr float kEdge = 9.0e18f;  // as a float still below LLONG_MAX
+    if (v >= kEdge) return static_cast<long long>(kEdge);
+    if (v <= -kEdge) return -static_cast<long long>(kEdge);
+    return static_cast<long long>(v);
+}
+
 void step(_TimerClock::State& s, float delta) {
     s.time += delta;
     // A clock without a label fails here, at its first step, as the engine reports.
@@ -68,13 +78,12 @@ _TimerClock& _TimerClock::_ResetTimeValue(float value) {
 
 std::string _TimerClock::Format(float time, _eTimeType type) {
     std::string out;
-    if (type == _eTimeType::SecondsAndMinutesAndhours)
-        out += twoDigits(static_cast<long long>(time / 3600.0f)) + ":";
+    if (type == _eTimeType::SecondsAndMinutesAndhours) out += twoDigits(whole(time / 3600.0f)) + ":";
     if (type == _eTimeType::SecondsAndMinutes)
-        out += twoDigits(static_cast<long long>(time / 60.0f)) + ":";
+        out += twoDigits(whole(time / 60.0f)) + ":";
     else if (type == _eTimeType::SecondsAndMinutesAndhours)
-        out += twoDigits(static_cast<long long>(time / 60.0f) % 60) + ":";
-    out += twoDigits(static_cast<long long>(std::fmod(time, 60.0f)));
+        out += twoDigits(whole(time / 60.0f) % 60) + ":";
+    out += twoDigits(whole(std::fmod(time, 60.0f)));
     return out;
 }
 

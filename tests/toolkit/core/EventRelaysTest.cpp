@@ -75,4 +75,23 @@ TEST_F(EventRelaysTest, EventTableByName) {
     EXPECT_EQ(order, "122");
 }
 
+TEST_F(EventRelaysTest, EventTableWithoutALiveRegistryLogsInsteadOfThrowing) {
+    auto go = GameObject::create("events");
+    go->addComponent<_EventM>();
+    _EventM::_RegisterEvent("go");
+    int calls = 0;
+    _EventM::_AddAction("go", [&] { ++calls; });
+    engine::destroy(go);
+    engine.frame();  // the registry is gone; its handle stays in _EventM::_()
+    log.clear();
+    EXPECT_NO_THROW({
+        _EventM::_RegisterEvent("go");
+        EXPECT_EQ(_EventM::_AddAction("go", [&] { ++calls; }), 0);
+        _EventM::_RemoveAction("go", 1);
+        _EventM::_CallEvent("go");
+    });
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 4);
+}
+
 }  // namespace

@@ -224,6 +224,12 @@ TEST_F(FuncTest, ImageBytesBecomeTheRawImagesTexture) {
     ASSERT_NE(raw->texture(), nullptr);
     EXPECT_EQ(raw->texture()->width(), 4);
     EXPECT_EQ(raw->texture()->height(), 6);
+
+    // A blank start too large to allocate is logged and the control keeps its texture.
+    auto before = raw->texture();
+    EXPECT_NO_THROW(_Func::AlterarImagem(junk, *raw, 1 << 20, 1 << 20));
+    EXPECT_EQ(raw->texture(), before);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
 }
 
 }  // namespace

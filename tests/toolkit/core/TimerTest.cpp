@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,10 @@ TEST_F(TimerTest, FormatTable) {
         {3, _eTimeType::Seconds, "03"},                       {59.9f, _eTimeType::Seconds, "59"},
         {-0.5f, _eTimeType::Seconds, "00"},                   {-1, _eTimeType::Seconds, "-01"},
         {90, _eTimeType::Seconds, "30"},
+        // Times that are not numbers, or beyond any clock, still give a defined text.
+        {std::nanf(""), _eTimeType::Seconds, "00"},
+        {std::nanf(""), _eTimeType::SecondsAndMinutesAndhours, "00:00:00"},
+        {std::numeric_limits<float>::infinity(), _eTimeType::Seconds, "00"},
     };
     for (auto& c : cases) EXPECT_EQ(_TimerClock::Format(c.time, c.type), c.text) << c.time;
 }
