@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
-#include "temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 using namespace engine;
-using engine::test::TempDir;
+using testsupport::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,7 +49,7 @@ TEST_F(DataFolderTest, CreatesTheAskedFolderAndDropsTheTrailingSeparator) {
 }
 
 TEST_F(DataFolderTest, UncreatableFolderFallsBackToTempWithLoggedError) {
-    engine::test::writeFile(tmp / "plain-file", "x");
+    testsupport::writeFile(tmp / "plain-file", "x");
     LogCapture log;
     DataFolder folder(tmp / "plain-file/data");  // a file stands where a folder should be
     EXPECT_TRUE(folder.isFallback());

@@ -5,11 +5,11 @@
 #include "engine/core/log.hpp"
 #include "engine/services/preferences.hpp"
 #include "engine/services/resources.hpp"
-#include "temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 using namespace engine;
-using engine::test::TempDir;
-using engine::test::writeFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
 
 namespace {
 

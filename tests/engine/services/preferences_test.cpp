@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
-#include "temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 using namespace engine;
-using engine::test::readFile;
-using engine::test::TempDir;
-using engine::test::writeFile;
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
 namespace fs = std::filesystem;
 
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
-#include "temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 using namespace engine;
-using engine::test::TempDir;
-using engine::test::writeFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
 namespace fs = std::filesystem;
 
 namespace {

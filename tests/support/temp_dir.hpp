@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the temp dir for one test, removed afterwards.
+// Shared by every test program: a fresh folder under the temp dir for one test, removed
+// afterwards, and whole-file reads and writes.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,12 +8,12 @@
 #include <stdexcept>
 #include <string>
 
-namespace engine::test {
+namespace testsupport {
 
 class TempDir {
 public:
     TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "ws-services-XXXXXX").string();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "ws-test-XXXXXX").string();
         if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
         path_ = tmpl;
     }
@@ -43,4 +44,4 @@ inline std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
-}  // namespace engine::test
+}  // namespace testsupport
