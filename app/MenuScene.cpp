@@ -40,7 +40,7 @@ namespace {
 constexpr Color kLocked{0.66f, 0.61f, 0.55f, 1};
 constexpr Color kSwitchOff{0.64f, 0.60f, 0.55f, 1};
 constexpr Color kChip{0.93f, 0.88f, 0.78f, 1};
-constexpr float kLevelCell = 168;
+constexpr float kLevelCell = 160;
 
 // The term in the current language; the term itself when it has no translation.
 std::string tr(const std::string& term) {
@@ -232,6 +232,7 @@ void buildMenuScene(Scene&) {
     oneLine(levelsTitle, 32);
     place(levelsTitle->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -932}, {960, 70});
     auto levels = image(root, "Levels", palette::panel, art::GameArt::panel());
+    // The viewport ends in the gap below the third row: no row is shown cut through.
     place(levels->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1012}, {1000, 588});
     auto viewport = node(levels->gameObjectHandle(), "Viewport");
     fill(viewport, 16, 16, 16, 16);
@@ -240,11 +241,11 @@ void buildMenuScene(Scene&) {
     place(content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     auto grid = content->addComponent<GridLayoutGroup>();
     grid->setCellSize({kLevelCell, kLevelCell});
-    grid->setSpacing({24, 24});
+    grid->setSpacing({22, 22});
     grid->setConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
     grid->setConstraintCount(5);
     grid->setChildAlignment(TextAnchor::UpperCenter);
-    grid->setPadding({0, 0, 20, 20});
+    grid->setPadding({0, 0, 18, 20});
     content->addComponent<ContentSizeFitter>()->setVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     auto scroll = levels->gameObjectHandle()->addComponent<ScrollRect>();
     scroll->horizontal = false;

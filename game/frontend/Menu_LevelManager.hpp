@@ -30,8 +30,8 @@ public:
 
     // Wires the scene change to the curtain's closing and builds the buttons. Called once.
     void Init();
-    // Play: stores the trophies + 1 (never past the last level) under "WordSearchLevel" and
-    // closes the curtain; the level buttons stay as they are.
+    // Play: stores the trophies + 1 (never past the last level, 1 when there is none) under
+    // "WordSearchLevel" and closes the curtain; the level buttons stay as they are.
     void _LoadActualScene();
 
     const std::vector<engine::Handle<engine::Button>>& _AllButtons() const { return AllButtons; }

@@ -15,6 +15,9 @@
 #include "game/frontend/Initialize_BTCreateAccount.hpp"
 #include "game/frontend/Initialize_RandomName.hpp"
 #include "game/frontend/Initialize_StartManager.hpp"
+#include "toolkit/core/NrbfGraph.hpp"
+#include "toolkit/core/NrbfTypeNames.hpp"
+#include "toolkit/core/NrbfWriter.hpp"
 #include "toolkit/core/_Canvas.hpp"
 #include "toolkit/ui/CP_SelectBox2_ButtonSelect.hpp"
 #include "toolkit/ui/CP_SelectBox2_Controller.hpp"
@@ -30,6 +33,18 @@ namespace {
 // Lines end in CR LF, with an empty line (no entry) and a line of blanks (an entry).
 const std::vector<std::string> kNouns{"Cordeiro", "Leão de Judá", "  ", "Pastor"};
 const std::vector<std::string> kAdjectives{"Fiel", "Manso", "Bravo"};
+
+// A well-formed stream of the platform's serializer whose root is some other class.
+std::string foreignStream() {
+    toolkit::NrbfGraph g;
+    const uint32_t layout =
+        g.addClass({"_OptionsSaveData", std::string(toolkit::NrbfTypeNames::kGameLibrary),
+                    {{toolkit::NrbfTypeNames::backingField("_Name"), toolkit::NrbfMemberType::string()}}});
+    g.setRoot(g.addObject(layout, {g.string("Ana")}));
+    auto bytes = toolkit::NrbfWriter::write(g);
+    EXPECT_TRUE(bytes.ok());
+    return bytes.ok() ? std::string(bytes.value().begin(), bytes.value().end()) : std::string();
+}
 
 std::string crlfLines(const std::vector<std::string>& entries) {
     std::string text;
@@ -133,7 +148,12 @@ TEST_F(InitializeTest, CreateStoresTheTypedNameAndGenderSwitchesSoundOnAndLoadsT
     runSeconds(0.3f);  // still closing
     EXPECT_EQ(scene(), "Initialize");
     EXPECT_GT(curtain->color().a, 0.1f);
-    runSeconds(0.5f);
+    // The buttons stay live while it closes: a second press writes the record again.
+    form->_SkipCreateAccount();
+    record = loadRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(gametest::toText(*record), "name=Ana\ngender=O\nlevels=1:ff\n");
+    runSeconds(0.6f);
     EXPECT_EQ(scene(), "Game_1");
 }
 
@@ -151,6 +171,8 @@ TEST_F(InitializeTest, NameAndGenderAreStoredAsGiven) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        prefs->setInt("MusicVolume", 0);
+        prefs->setInt("SFXVolume", 0);
         launch();
         field->setText(c.typed);
         if (c.choice >= 0) choose(c.choice);
@@ -162,6 +184,8 @@ TEST_F(InitializeTest, NameAndGenderAreStoredAsGiven) {
         ASSERT_TRUE(record);
         EXPECT_EQ(gametest::toText(*record), c.expected);
         EXPECT_EQ(field->text(), c.typed);
+        EXPECT_EQ(prefInt("MusicVolume"), 1);
+        EXPECT_EQ(prefInt("SFXVolume"), 1);
         runSeconds(1);
         EXPECT_EQ(scene(), "Game_1");
         std::filesystem::remove(recordPath());
@@ -185,13 +209,42 @@ TEST_F(InitializeTest, AnEmptyNameGetsANounOfTheCurrentLanguageShownInTheFormAnd
     EXPECT_EQ(name->text(), expected);
 }
 
-TEST_F(InitializeTest, ACorruptOrTruncatedRecordIsMovedAsideAndTheFormIsShown) {
+TEST_F(InitializeTest, AnEmptyNameStillGetsANicknameWhenTheLanguageHasNoLists) {
+    struct Case {
+        const char* language;  // French: a code without lists; Klingon: no code at all
+        bool listsShipped;     // the Portuguese lists
+    };
+    for (auto c : {Case{"French", true}, Case{"Klingon", true}, Case{"French", false}}) {
+        SCOPED_TRACE(std::string(c.language) + (c.listsShipped ? "" : ", no list at all"));
+        if (!c.listsShipped) std::filesystem::remove_all(assetsDir() / "AutomaticNicks");
+        ASSERT_TRUE(localization->setCurrentLanguage(c.language));
+        std::filesystem::remove(recordPath());
+        launch();
+        form->_SkipCreateAccount();
+        auto record = loadRecord();
+        ASSERT_TRUE(record);
+        if (c.listsShipped)
+            EXPECT_NE(std::find(kNouns.begin(), kNouns.end(), record->_Name), kNouns.end()) << record->_Name;
+        else
+            EXPECT_EQ(record->_Name, Initialize_RandomName::kFallbackNoun);
+        EXPECT_EQ(field->text(), record->_Name);
+        runSeconds(1);
+        EXPECT_EQ(scene(), "Game_1");
+    }
+}
+
+TEST_F(InitializeTest, AnUnreadableRecordIsMovedAsideAndTheFormIsShown) {
     auto good = game::_PlayerSaveData::_Create("Ana", "F");
     saveRecord(good);
     const auto valid = gametest::readText(recordPath());
-    const std::string broken[] = {"not a record at all", valid.substr(0, valid.size() / 2)};
-    for (const auto& bytes : broken) {
-        SCOPED_TRACE(bytes.size());
+    const std::pair<const char*, std::string> broken[] = {
+        {"corrupt", "not a record at all"},
+        {"truncated", valid.substr(0, valid.size() / 2)},
+        {"empty", ""},
+        {"foreign", foreignStream()},
+    };
+    for (const auto& [what, bytes] : broken) {
+        SCOPED_TRACE(what);
         for (auto& f : dataFiles())
             if (f.rfind("SaveChar", 0) == 0) std::filesystem::remove(dataDir() / f);
         writeRecordBytes(bytes);

@@ -200,6 +200,28 @@ TEST_F(MenuTest, ThreeDigitLevelsAndCountsAreWrittenWhole) {
     EXPECT_FALSE(tappable(buttons[101]));
 }
 
+TEST_F(MenuTest, TheLevelsFollowTheLanguageWhenTheMenuIsShownAgain) {
+    saveRecord(withTrophies(1));
+    writeLevels(3, "PT");
+    writeLevels(5, "EN");
+    open();
+    EXPECT_EQ(levelButtons().size(), 3u);
+    EXPECT_EQ(trophies->text(), "01/3");
+
+    ASSERT_TRUE(localization->setCurrentLanguage("English"));
+    open();
+    expectLooks("WCLLL");
+    EXPECT_EQ(trophies->text(), "01/5");
+    EXPECT_EQ(clocks->text(), "00/5");
+
+    // A language whose level file is missing shows no level (logged).
+    ASSERT_TRUE(localization->setCurrentLanguage("French"));
+    open();
+    EXPECT_TRUE(levelButtons().empty());
+    EXPECT_EQ(trophies->text(), "01/0");
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Stage_FR"));
+}
+
 TEST_F(MenuTest, TheNameShowsAsTypedInARichTextHeader) {
     const std::string typed = "<b>Zé</b> <size=9>";
     open(_PlayerSaveData::_Create(typed, "M"), 1);
@@ -248,14 +270,20 @@ TEST_F(MenuTest, ATapDisablesEveryButtonStoresTheLevelAndLoadsItOnceTheCurtainHa
 
 TEST_F(MenuTest, PlayStoresTrophiesPlusOneButNeverPastTheLastLevel) {
     struct Case {
-        int trophies, levels, stored;
+        int trophies, levels, stored;  // levels -1: no level file
     };
-    for (auto c : {Case{4, 10, 5}, Case{0, 3, 1}, Case{4, 4, 4}, Case{6, 4, 4}}) {
+    // Trophies may come from a language with more levels than this one, or from no file at all.
+    for (auto c : {Case{4, 10, 5}, Case{0, 3, 1}, Case{4, 4, 4}, Case{6, 4, 4}, Case{3, 0, 1}, Case{3, -1, 1}}) {
         SCOPED_TRACE(std::to_string(c.trophies) + "/" + std::to_string(c.levels));
-        open(withTrophies(c.trophies), c.levels);
+        std::filesystem::remove_all(assetsDir() / "Stages");
+        saveRecord(withTrophies(c.trophies));
+        if (c.levels >= 0) writeLevels(c.levels);
+        open();
         manager->_LoadActualScene();
         EXPECT_EQ(prefInt("WordSearchLevel"), c.stored);
-        EXPECT_TRUE(tappable(levelButtons()[0]));  // play leaves the buttons alone
+        if (c.levels > 0) {
+            EXPECT_TRUE(tappable(levelButtons()[0]));  // play leaves the buttons alone
+        }
         runSeconds(1);
         EXPECT_EQ(engine.activeSceneName(), "Game_1");
     }
