@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,10 +24,38 @@ namespace {
 namespace fs = std::filesystem;
 using game::Menu_CL_FraseDoDia;
 
-// The terms that the code looks up: tr("..."), translate("...") and k...Term = "..." in the
-// app, game and toolkit sources.
+// The quoted text that starts at `pos` (after optional blanks), if any, without escapes.
+std::optional<std::string> quotedAt(const std::string& line, std::size_t pos) {
+    while (pos < line.size() && line[pos] == ' ') ++pos;
+    if (pos >= line.size() || line[pos] != '"') return std::nullopt;
+    const std::size_t close = line.find_first_of("\\\"", pos + 1);
+    if (close == std::string::npos || line[close] != '"' || close == pos + 1) return std::nullopt;
+    return line.substr(pos + 1, close - pos - 1);
+}
+
+bool wordStartsAt(const std::string& line, std::size_t pos) {
+    return pos == 0 || !(std::isalnum(static_cast<unsigned char>(line[pos - 1])) || line[pos - 1] == '_');
+}
+
+// The terms a line looks up: tr("..."), translate("...") and k...Term = "...".
+void termsOfLine(const std::string& line, std::set<std::string>& terms) {
+    for (const std::string call : {"tr(", "translate("})
+        for (auto pos = line.find(call); pos != std::string::npos; pos = line.find(call, pos + 1))
+            if (wordStartsAt(line, pos))
+                if (auto term = quotedAt(line, pos + call.size())) terms.insert(*term);
+    for (auto pos = line.find("Term"); pos != std::string::npos; pos = line.find("Term", pos + 1)) {
+        auto k = pos;
+        while (k > 0 && (std::isalnum(static_cast<unsigned char>(line[k - 1])) || line[k - 1] == '_')) --k;
+        if (line[k] != 'k' || !wordStartsAt(line, k)) continue;
+        auto eq = pos + 4;
+        while (eq < line.size() && line[eq] == ' ') ++eq;
+        if (eq < line.size() && line[eq] == '=')
+            if (auto term = quotedAt(line, eq + 1)) terms.insert(*term);
+    }
+}
+
+// The terms that the code looks up in the app, game and toolkit sources.
 std::set<std::string> termsLookedUpInCode() {
-    static const std::regex lookup(R"re((?:\btr\(|\btranslate\(|\bk\w*Term\s*=\s*)"([^"\\]+)")re");
     const fs::path source = fs::path(WS_SOURCE_ASSETS).parent_path();
     std::set<std::string> terms;
     for (const char* layer : {"app", "game", "toolkit"}) {
@@ -35,13 +63,7 @@ std::set<std::string> termsLookedUpInCode() {
             const auto ext = entry.path().extension();
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
             std::ifstream in(entry.path(), std::ios::binary);
-            for (std::string line; std::getline(in, line);) {
-                if (line.find("tr(") == std::string::npos && line.find("translate(") == std::string::npos &&
-                    line.find("Term") == std::string::npos)
-                    continue;  // the regex is slow; most lines cannot match
-                for (std::sregex_iterator m(line.begin(), line.end(), lookup), end; m != end; ++m)
-                    terms.insert((*m)[1]);
-            }
+            for (std::string line; std::getline(in, line);) termsOfLine(line, terms);
         }
     }
     return terms;
