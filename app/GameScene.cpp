@@ -144,7 +144,7 @@ void buildGameScene(Scene&) {
     place(header, {0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {-60, 150});
     auto pause = iconButton(header, "Pause", art::GameArt::pause(), palette::primary);
     place(pause.go(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {130, 130});
-    auto levelCaption = label(header, "LevelCaption", "Nível", 40, palette::muted);
+    auto levelCaption = label(header, "LevelCaption", tr("Nível"), 40, palette::muted);
     place(levelCaption->gameObjectHandle(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {160, 32}, {260, 60});
     levelCaption->setAlignment(TextAnchor::MiddleLeft);
     auto levelNumber = label(header, "LevelNumber", "", 76, palette::ink, TextAnchor::MiddleLeft);
@@ -210,12 +210,12 @@ void buildGameScene(Scene&) {
     auto pauseCard = image(pausePanel->gameObjectHandle(), "Card", palette::panel, art::GameArt::panel());
     pauseCard->setType(Image::Type::Sliced);
     at(pauseCard->gameObjectHandle(), {0.5f, 0.5f}, {820, 640});
-    auto pauseTitle = label(pauseCard->gameObjectHandle(), "Title", "Pausado", 84, palette::ink);
+    auto pauseTitle = label(pauseCard->gameObjectHandle(), "Title", tr("Pausado"), 84, palette::ink);
     pauseTitle->setFontStyle(Text::FontStyle::Bold);
     place(pauseTitle->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {0, 120});
-    auto resume = button(pauseCard->gameObjectHandle(), "Resume", "Continuar");
+    auto resume = button(pauseCard->gameObjectHandle(), "Resume", tr("Continuar"));
     at(resume.go(), {0.5f, 0.5f}, {600, 150}, {0, -20});
-    auto toMenu = button(pauseCard->gameObjectHandle(), "Menu", "Voltar ao menu", palette::accent);
+    auto toMenu = button(pauseCard->gameObjectHandle(), "Menu", tr("Voltar ao menu"), palette::accent);
     at(toMenu.go(), {0.5f, 0}, {600, 150}, {0, 130});
     pausePanel->gameObjectHandle()->setActive(false);
 
@@ -238,9 +238,9 @@ void buildGameScene(Scene&) {
     endText->setAutoSize(true);
     endText->setAutoSizeRange(12, 150);
     place(endText->gameObjectHandle(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-120, -640});
-    auto next = button(winCard->gameObjectHandle(), "Next", "Próximo nível");
+    auto next = button(winCard->gameObjectHandle(), "Next", tr("Próximo nível"));
     at(next.go(), {0.5f, 0}, {640, 150}, {0, 260});
-    auto winMenu = button(winCard->gameObjectHandle(), "Menu", "Menu", palette::accent);
+    auto winMenu = button(winCard->gameObjectHandle(), "Menu", tr("Menu"), palette::accent);
     at(winMenu.go(), {0.5f, 0}, {640, 150}, {0, 90});
 
     auto blackScreen = curtain(root);

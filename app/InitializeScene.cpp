@@ -27,23 +27,6 @@ using namespace app::kit;
 
 namespace {
 
-// The term in the current language; the term itself when it has no translation.
-std::string tr(const std::string& term) {
-    auto* loc = Engine::exists() ? Engine::current().findService<Localization>() : nullptr;
-    return loc ? loc->translate(term).value_or(term) : term;
-}
-
-// A label kept on one line: a long translation shrinks instead of wrapping.
-void oneLine(const Handle<Text>& text, float minSize) {
-    text->setWordWrap(false);
-    text->setAutoSize(true);
-    text->setAutoSizeRange(minSize, text->fontSize());
-}
-
-void playTap() {
-    if (auto& sounds = toolkit::_AudioData::_(); sounds) sounds->_PlayAudio("Tap");
-}
-
 // A capsule button with a caption and an optional icon left of it.
 ButtonParts pillButton(const GameObjectHandle& parent, const std::string& name, const std::string& caption, Color color,
                        Color textColor, float fontSize, const Sprite* icon = nullptr) {

@@ -42,23 +42,6 @@ constexpr Color kSwitchOff{0.64f, 0.60f, 0.55f, 1};
 constexpr Color kChip{0.93f, 0.88f, 0.78f, 1};
 constexpr float kLevelCell = 160;
 
-// The term in the current language; the term itself when it has no translation.
-std::string tr(const std::string& term) {
-    auto* loc = Engine::exists() ? Engine::current().findService<Localization>() : nullptr;
-    return loc ? loc->translate(term).value_or(term) : term;
-}
-
-// A label kept on one line: a long translation shrinks instead of wrapping.
-void oneLine(const Handle<Text>& text, float minSize) {
-    text->setWordWrap(false);
-    text->setAutoSize(true);
-    text->setAutoSizeRange(minSize, text->fontSize());
-}
-
-void playTap() {
-    if (auto& sounds = toolkit::_AudioData::_(); sounds) sounds->_PlayAudio("Tap");
-}
-
 // Names each level button "Level NN" by its place among the level manager's children, so
 // scripts and dumps can tell the copies of the template apart.
 class LevelButtonName : public Behaviour {

@@ -4,6 +4,7 @@
 #include "app/SceneKit.hpp"
 #include "engine/audio/sound_manager.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/services/localization.hpp"
 #include "toolkit/core/_AudioData.hpp"
 #include "toolkit/core/_ImortalSystems.hpp"
 
@@ -42,6 +43,21 @@ Handle<toolkit::Sp_Transition_Fade> curtain(const GameObjectHandle& canvas) {
     fade->Duration = 0.6f;
     fade->EndValue = 0;
     return fade;
+}
+
+std::string tr(const std::string& term) {
+    auto* loc = engine::Engine::exists() ? engine::Engine::current().findService<engine::Localization>() : nullptr;
+    return loc ? loc->translate(term).value_or(term) : term;
+}
+
+void oneLine(const engine::Handle<engine::Text>& text, float minSize) {
+    text->setWordWrap(false);
+    text->setAutoSize(true);
+    text->setAutoSizeRange(minSize, text->fontSize());
+}
+
+void playTap() {
+    if (auto& sounds = toolkit::_AudioData::_(); sounds) sounds->_PlayAudio("Tap");
 }
 
 }  // namespace app

@@ -1,7 +1,10 @@
 #pragma once
 // Pieces every scene of the game shares: the persistent systems object with the music, the
-// sound registry that applies the player's switches, and the fade curtain.
+// sound registry that applies the player's switches, the fade curtain, and text helpers.
+#include <string>
+
 #include "engine/core/game_object.hpp"
+#include "engine/ui/text.hpp"
 #include "toolkit/ui/Sp_Transition_Fade.hpp"
 
 namespace app {
@@ -13,5 +16,12 @@ void persistentSystems();
 engine::GameObjectHandle soundRegistry(const engine::GameObjectHandle& canvas);
 // A full-screen black curtain, last child of the canvas, that opens when the scene starts.
 engine::Handle<toolkit::Sp_Transition_Fade> curtain(const engine::GameObjectHandle& canvas);
+
+// The term in the current language; the term itself when it has no translation.
+std::string tr(const std::string& term);
+// A label kept on one line: a long translation shrinks instead of wrapping.
+void oneLine(const engine::Handle<engine::Text>& text, float minSize);
+// The interface's tap sound.
+void playTap();
 
 }  // namespace app
