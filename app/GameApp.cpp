@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <random>
+
 #include "engine/ads/mobile_ads.hpp"
 #include "engine/analytics/analytics.hpp"
 #include "engine/audio/sound_manager.hpp"
@@ -29,7 +31,11 @@ GameApp::GameApp(AppOptions options, std::filesystem::path executableDir, bool n
     : options_(std::move(options)), executableDir_(std::move(executableDir)) {
     EngineConfig cfg;
     cfg.headless = options_.headless || nullBackend;
-    if (options_.seed) cfg.seed = *options_.seed;
+    // A player gets new boards and nicknames each launch; headless runs stay repeatable.
+    if (options_.seed)
+        cfg.seed = *options_.seed;
+    else if (!cfg.headless)
+        cfg.seed = (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
     engine_ = std::make_unique<Engine>(cfg);
     installServices(nullBackend);
     registerScenes(*engine_);
