@@ -11,9 +11,6 @@ namespace toolkit {
 
 class AdMob_Banner : public _ResetedInstance<AdMob_Banner> {
 public:
-    // Setting: the ad network's published test unit for banners.
-    std::string _adUnitId = "ca-app-pub-3940256099942544/6300978111";
-
     void CreateBannerView();
     void LoadAd();
     void DestroyBannerView();
@@ -22,6 +19,9 @@ public:
     const std::shared_ptr<engine::ads::BannerView>& bannerView() const { return _bannerView; }
 
 private:
+    // Fixed at construction, not a scene value: the ad network's published banner test unit.
+    std::string _adUnitId = "ca-app-pub-3940256099942544/6300978111";
+
     // Log handlers for the held view's events; nothing calls it.
     void ListenToAdEvents();
 

@@ -17,8 +17,6 @@ class AdMob_Interticial : public _ResetedInstance<AdMob_Interticial> {
 public:
     using AdPtr = std::shared_ptr<engine::ads::InterstitialAd>;
 
-    // Setting: the publisher's interstitial unit; the default is a test unit.
-    std::string _adUnitId = "ca-app-pub-3940256099942544/1033173712";
     // The loaded ad, or none. Main thread only.
     AdPtr _interstitialAd;
 
@@ -29,6 +27,9 @@ public:
     void _ShowInterstitialAd();
 
 private:
+    // Fixed at construction, not a scene value; a test unit until the publisher's own is set.
+    std::string _adUnitId = "ca-app-pub-3940256099942544/1033173712";
+
     void OnLoaded(const AdPtr& ad, const std::optional<engine::ads::AdError>& error, const AdMob_MainThread& main,
                   const std::function<void()>& onClosed);
     void HandleAdClosed(const AdPtr& closed);

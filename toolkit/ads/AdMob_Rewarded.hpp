@@ -16,9 +16,6 @@ class AdMob_Rewarded : public _ResetedInstance<AdMob_Rewarded> {
 public:
     using AdPtr = std::shared_ptr<engine::ads::RewardedAd>;
 
-    // Setting: the publisher's rewarded unit; the default is a test unit.
-    std::string _adUnitId = "ca-app-pub-3940256099942544/5224354917";
-
     void LoadRewardedAd();
     void ShowRewardedAd();
 
@@ -26,6 +23,9 @@ public:
     const AdPtr& rewardedAd() const { return _rewardedAd; }
 
 private:
+    // Fixed at construction, not a scene value; a test unit until the publisher's own is set.
+    std::string _adUnitId = "ca-app-pub-3940256099942544/5224354917";
+
     void OnLoaded(const AdPtr& ad, const std::optional<engine::ads::AdError>& error);
 
     AdPtr _rewardedAd;  // main thread only

@@ -14,9 +14,16 @@ void Panel_ZoomMaster::start() {
     Panels = gameObject().getComponentsInChildren<Panel_Zoom>(false);
     // The group is shown through its own panel; a group without one keeps only the real panels.
     if (auto own = _GO::_GetM<Panel_Zoom>(gameObject())) _List::_AddIfDoesntContains(Panels, own);
-    for (auto& p : Panels) p->gameObject().setActive(false);
+    // Hiding runs disable steps, which may destroy a panel further on.
+    for (auto& p : Panels)
+        if (p) p->gameObject().setActive(false);
     gameObject().setActive(false);
+    dropMissing();
     collected = true;
+}
+
+void Panel_ZoomMaster::dropMissing() {
+    std::erase_if(Panels, [](const engine::Handle<Panel_Zoom>& p) { return !p; });
 }
 
 bool Panel_ZoomMaster::ready(const char* operation) {
@@ -25,14 +32,15 @@ bool Panel_ZoomMaster::ready(const char* operation) {
                           gameObject().name());
         return false;
     }
-    std::erase_if(Panels, [](const engine::Handle<Panel_Zoom>& p) { return !p; });
+    dropMissing();
     return true;
 }
 
 void Panel_ZoomMaster::_OpenAll() {
     if (!ready("_OpenAll")) return;
-    for (auto& p : Panels) p->gameObject().setActive(true);
-    // Activation may run wakes that destroy a panel.
+    // Activation may run wakes that destroy a panel further on.
+    for (auto& p : Panels)
+        if (p) p->gameObject().setActive(true);
     for (auto& p : Panels)
         if (p) p->_Open();
 }

@@ -30,8 +30,10 @@ public:
     void start() override;
 
 private:
-    // Drops panels destroyed since they were collected; false (logged) before the start step.
+    // Drops missing panels; false (logged) before the start step.
     bool ready(const char* operation);
+    // Forgets panels destroyed since they were collected.
+    void dropMissing();
 
     std::vector<engine::Handle<Panel_Zoom>> Panels;
     bool collected = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
 #include "toolkit/ads/AdMob_Banner.hpp"
 #include "toolkit/ads/AdMob_Interticial.hpp"
 #include "toolkit/ads/AdMob_Rewarded.hpp"
@@ -207,6 +209,95 @@ TEST_F(AdsTest, WrappersDestroyedBeforeTheirLoadsCompleteKeepNothing) {
     EXPECT_EQ(w.lines(), kStart);
     EXPECT_FALSE(w.inter->_interstitialAd);
     EXPECT_FALSE(w.rewarded->rewardedAd());
+}
+
+// A new scene's facade and wrappers wake while the earlier scene's loads are still with the
+// SDK. The earlier components are freed by then (the sanitizer build catches any touch of
+// them); their late reports are dropped, and only the new wrappers hold ads.
+TEST_F(AdsTest, LateReportsOfAnEarlierSceneTouchOnlyTheNewWrappers) {
+    Engine engine;
+    auto& sdk = engine.emplaceService<ads::MobileAds>();
+    LogCapture capture;
+    int closes = 0;
+    engine.registerScene("Ads", [&closes](Scene&) {
+        auto go = GameObject::create("Ads");
+        go->addComponent<AdMob_Interticial>();
+        go->addComponent<AdMob_Rewarded>();
+        go->addComponent<AdMob_TestShowAd>()->OnAdClose.addPersistentListener([&closes] { ++closes; });
+    });
+    sdk.setLoadDelay(std::chrono::milliseconds(60));
+    engine.loadSceneNow("Ads");
+    engine.frame();  // the first facade asks for both ads
+    std::weak_ptr<AdMob_Interticial> firstInter = AdMob_Interticial::_().shared();
+    std::weak_ptr<AdMob_Rewarded> firstRewarded = AdMob_Rewarded::_().shared();
+    std::weak_ptr<AdMob_TestShowAd> firstFacade = AdMob_TestShowAd::_().shared();
+
+    sdk.setLoadDelay(std::chrono::milliseconds(1));
+    engine.loadSceneNow("Ads");
+    engine.frame();  // the second facade asks again
+    ASSERT_TRUE(firstInter.expired());
+    ASSERT_TRUE(firstRewarded.expired());
+    ASSERT_TRUE(firstFacade.expired());
+    sdk.waitIdle();
+    engine.frame();
+
+    auto inter = AdMob_Interticial::_();
+    auto rewarded = AdMob_Rewarded::_();
+    ASSERT_TRUE(inter->_interstitialAd);
+    ASSERT_TRUE(rewarded->rewardedAd());
+    EXPECT_FALSE(inter->_interstitialAd->destroyed());
+    EXPECT_FALSE(rewarded->rewardedAd()->destroyed());
+    int loaded = 0;
+    for (auto& l : capture.lines()) loaded += l.text.find("ad loaded with response") != std::string::npos;
+    EXPECT_EQ(loaded, 2) << "only the second scene's loads are taken";
+
+    AdMob_TestShowAd::_()->ShowAdInterticial();
+    sdk.closeShownAd();
+    sdk.waitIdle();
+    engine.frame();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(inter->_interstitialAd);
+}
+
+// Frames run while the SDK reports from its own thread, loads overlap and shown ads close: the
+// wrappers never hold a destroyed ad, and OnAdClose is only ever heard on the main thread.
+TEST_F(AdsTest, OverlappingLoadsShowsAndClosesWhileFramesRun) {
+    AdsWorld w;
+    w.sdk->setLoadDelay(std::chrono::milliseconds(0));
+    auto checkHeld = [&w] {
+        if (auto& ad = w.inter->_interstitialAd) {
+            EXPECT_FALSE(ad->destroyed());
+        }
+        if (auto& ad = w.rewarded->rewardedAd()) {
+            EXPECT_FALSE(ad->destroyed());
+        }
+    };
+    w.engine.frame();
+    // Every third frame a new interstitial is asked for and, one frame later, surely arrives;
+    // the frames between show and close whatever is ready.
+    for (int i = 0; i < 40; ++i) {
+        if (i % 3 == 0) w.facade->LoadAdInterticial();
+        if (i % 5 == 0) w.facade->LoadAdRewarded();
+        if (i % 3 == 1) w.sdk->waitIdle();
+        w.engine.frame();
+        checkHeld();
+        // One full-screen ad at a time, as on a device.
+        w.facade->ShowAdRewarded();
+        if (w.rewarded->rewardedAd()) w.rewarded->rewardedAd()->earn({"coins", 1});
+        w.sdk->closeShownAd();
+        w.facade->ShowAdInterticial();
+        w.sdk->closeShownAd();
+    }
+    w.settle();
+    w.settle();
+    checkHeld();
+    int closedLines = 0;
+    for (auto& l : w.lines()) closedLines += l.second == "Ad was closed!";
+    EXPECT_GE(w.adClosed, 13);  // one interstitial shown and closed in each full three-frame cycle
+    EXPECT_EQ(w.adClosed, closedLines);
+    if (w.adClosed > 0) {
+        EXPECT_EQ(w.closedOn, std::this_thread::get_id());
+    }
 }
 
 TEST_F(AdsTest, StartInitializesTheSdk) {

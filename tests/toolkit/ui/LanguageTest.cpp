@@ -94,6 +94,17 @@ TEST_F(MyI2LanguageTest, DropdownListsEnabledLanguagesAndShowsTheCurrentOne) {
     EXPECT_EQ(picks, 0);
 }
 
+TEST_F(MyI2LanguageTest, LanguagesLoadedWhileHiddenAreListedAtTheNextEnabling) {
+    ASSERT_TRUE(loc->setCurrentLanguage("Spanish"));
+    makeDropdown();
+    picker->setEnabled(false);
+    ASSERT_TRUE(loc->loadSourcesFromText(R"({"languages": [{"name": "French"}, {"name": "Spanish"}], "terms": {}})"));
+    picker->setEnabled(true);
+    EXPECT_EQ(optionTexts(), (std::vector<std::string>{"French", "Spanish"}));
+    EXPECT_EQ(picker->_GetSelectedValue(), "Spanish");
+    EXPECT_EQ(picks, 0);
+}
+
 TEST_F(MyI2LanguageTest, PickSetsTheLanguageOnceHoweverOftenTheDropdownWasEnabled) {
     ASSERT_TRUE(loc->setCurrentLanguage("English"));
     makeDropdown();

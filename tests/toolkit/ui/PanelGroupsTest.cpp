@@ -141,6 +141,28 @@ TEST_F(PanelZoomMasterTest, DestroyedPanelLeavesTheGroup) {
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
 
+// Wakes at the first activation of its object and destroys another object there and then.
+class DestroyOnWake : public engine::Behaviour {
+public:
+    Handle<GameObject> target;
+    void awake() override { engine::Engine::current().destroyImmediate(target); }
+};
+
+TEST_F(PanelZoomMasterTest, PanelDestroyedWhileOpenAllShowsTheGroupIsSkipped) {
+    make();
+    // Added while the group is hidden: it wakes when _OpenAll shows the group's own object.
+    win->addComponent<DestroyOnWake>()->target = card;
+    group->_OpenAll();
+    EXPECT_TRUE(win->activeInHierarchy());
+    EXPECT_EQ(scaleOf(win), 0);  // the group's own panel still opens
+    runSeconds(1.1f);
+    EXPECT_FLOAT_EQ(scaleOf(win), 1);
+    group->_CloseAll();
+    ASSERT_EQ(group->panels().size(), 1u);
+    EXPECT_EQ(group->panels()[0], winPanel);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(PanelZoomMasterTest, PanelWithoutCanvasGroupLogsInsteadOfOpening) {
     Handle<Panel_Zoom> bare;
     build([&] { bare = GameObject::createUI("Bare")->addComponent<Panel_Zoom>(); });

@@ -151,6 +151,24 @@ TEST_F(SelectBox2ControllerTest, LateButtonsRegisterOnceAndUnregisteredOnesIgnor
     EXPECT_EQ(group->_GetOnlyOneSelectedIdentifier(), "D");
 }
 
+TEST_F(SelectBox2ControllerTest, ButtonsOnInactiveObjectsAtTheStartAreNotRegistered) {
+    build([this] {
+        auto root = GameObject::createUI("Group");
+        group = root->addComponent<CP_SelectBox2_Controller>();
+        group->_OnClick.addPersistentListener([this] { ++groupClicks; });
+        for (const char* id : {"On", "Off"}) {
+            auto go = GameObject::createUI(id, root);
+            go->addComponent<engine::Image>();
+            go->addComponent<CP_SelectBox2_ButtonSelect>()->_Identifier = id;
+            go->setActive(std::string(id) == "On");
+        }
+    });
+    engine.frame();
+    ASSERT_EQ(group->buttons().size(), 1u);
+    EXPECT_EQ(group->buttons()[0]->_Identifier, "On");
+    EXPECT_EQ(groupClicks, 1);
+}
+
 // Entries keyed "a", "b", "c", each a clickable object with a highlight.
 class CPSelectBoxTest : public tkuitest::UiKitFixture {
 protected:
