@@ -15,6 +15,20 @@ Engine* g_current = nullptr;
 std::string where(const char* phase, const Component& c) {
     return std::string(phase) + " of " + demangle(typeid(c));
 }
+
+// A lifecycle callback of c, guarded; the message naming the callback is only built when it
+// throws (demangling the type on every call was a large share of a scene load).
+template <class F>
+void guardedCallback(const char* phase, Component& c, F&& f) {
+    std::string context = c.objectName();
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::error(where(phase, c) + ": " + e.what(), context);
+    } catch (...) {
+        Log::error(where(phase, c) + ": unknown exception", context);
+    }
+}
 }  // namespace
 
 Engine::Engine(EngineConfig config)
@@ -30,6 +44,7 @@ Engine::~Engine() {
         destroyRoots(*scene_);
         destroyRoots(*persistent_);
     });
+    live_.clear();  // the components go while services still exist
     routines_.clear();
     invokes_.clear();
     systems_.clear();
@@ -108,6 +123,7 @@ void Engine::performSceneLoad(const std::string& name) {
     } done{loading_};
     forSystems([](System& s) { s.sceneUnloading(); });
     destroyRoots(*scene_);
+    pruneLive();
     scene_ = std::make_unique<Scene>(name);
     beginBatch();
     SceneBuilder build = builders_[name];  // a builder may register scenes
@@ -187,20 +203,20 @@ void Engine::wakeObject(GameObject& go) {
 
 void Engine::wakeComponent(Component& c) {
     c.awoken_ = true;
-    live_.push_back(c.weak_from_this());
-    guarded(where("awake", c), [&] { c.awake(); }, c.objectName());
+    live_.push_back(c.shared_from_this());
+    guardedCallback("awake", c, [&] { c.awake(); });
     queueStart(c);
 }
 
 void Engine::enableComponent(Component& c) {
     c.enableCalled_ = true;
-    guarded(where("onEnable", c), [&] { c.onEnable(); }, c.objectName());
+    guardedCallback("onEnable", c, [&] { c.onEnable(); });
 }
 
 void Engine::disableComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
-    guarded(where("onDisable", c), [&] { c.onDisable(); }, c.objectName());
+    guardedCallback("onDisable", c, [&] { c.onDisable(); });
 }
 
 void Engine::queueStart(Component& c) {
@@ -253,7 +269,7 @@ void Engine::runStarts() {
         if (!c || c->destroyed() || c->started_) continue;
         if (!c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        guarded(where("start", *c), [&] { c->start(); }, c->objectName());
+        guardedCallback("start", *c, [&] { c->start(); });
     }
     std::erase_if(pendingStart_, [](auto& w) {
         auto c = w.lock();
@@ -262,11 +278,15 @@ void Engine::runStarts() {
 }
 
 void Engine::runPhase(void (Component::*fn)(), const char* what) {
+    struct Depth {
+        int& n;
+        ~Depth() { --n; }
+    } depth{++phaseDepth_};
     std::size_t n = live_.size();  // components woken during the phase wait for the next frame
     for (std::size_t i = 0; i < n; ++i) {
-        // Held for the call: a callback may destroy its own object at once.
-        std::shared_ptr<Component> c = live_[i].lock();
-        if (!c) continue;
+        // The list keeps it alive through the call (a callback may destroy its own object at
+        // once) and loses no entry during a phase, so the indices hold.
+        Component* c = live_[i].get();
         if (!c->started_ || !c->isActiveAndEnabled()) continue;
         try {
             ((*c).*fn)();
@@ -301,7 +321,14 @@ void Engine::destroy(const Handle<Component>& c, float delay) {
 }
 
 void Engine::destroyImmediate(const Handle<GameObject>& go) {
-    if (go.isSet() && !go->destroyed()) destroyNow(*go);
+    if (!go.isSet() || go->destroyed()) return;
+    destroyNow(*go);
+    pruneLive();
+}
+
+void Engine::pruneLive() {
+    if (phaseDepth_ > 0) return;  // the phase is walking the list; the end of the frame prunes
+    std::erase_if(live_, [](const std::shared_ptr<Component>& c) { return c->destroyed() || !c->hasOwner(); });
 }
 
 void Engine::runDestroys() {
@@ -323,10 +350,7 @@ void Engine::runDestroys() {
             destroyComponentNow(*c);
     }
     pendingDestroy_.clear();
-    std::erase_if(live_, [](auto& w) {
-        auto c = w.lock();
-        return !c || c->destroyed();
-    });
+    pruneLive();
 }
 
 void Engine::disableTree(GameObject& go) {
@@ -347,7 +371,7 @@ void Engine::destroyTree(GameObject& go) {
         disableComponent(*c);  // one added after the tree was disabled
         stopRoutinesOf(*c);
         cancelInvokesOf(*c);
-        if (c->awoken_) guarded(where("onDestroy", *c), [&] { c->onDestroy(); }, c->objectName());
+        if (c->awoken_) guardedCallback("onDestroy", *c, [&] { c->onDestroy(); });
         c->markDestroyed();
     }
     go.markDestroyed();
@@ -375,7 +399,7 @@ void Engine::destroyComponentNow(Component& c) {
     disableComponent(c);
     stopRoutinesOf(c);
     cancelInvokesOf(c);
-    if (c.awoken_) guarded(where("onDestroy", c), [&] { c.onDestroy(); }, c.objectName());
+    if (c.awoken_) guardedCallback("onDestroy", c, [&] { c.onDestroy(); });
     c.markDestroyed();
     if (GameObject* go = c.owner_) std::erase_if(go->components_, [&](auto& p) { return p.get() == &c; });
     c.owner_ = nullptr;

@@ -193,6 +193,7 @@ private:
     void queueStart(Component& c);
     void runStarts();
     void runPhase(void (Component::*fn)(), const char* what);
+    void pruneLive();
     void runRoutines();
     void runInvokes();
     void runDestroys();
@@ -221,7 +222,10 @@ private:
     std::optional<std::string> pendingLoad_;
     bool loading_ = false;  // a scene load is in progress
 
-    std::vector<std::weak_ptr<Component>> live_;  // woken components, in wake order
+    // Woken components, in wake order. Held strongly, so a phase needs no lock per call; the
+    // destroyed and orphaned ones leave the list outside phases only (pruneLive).
+    std::vector<std::shared_ptr<Component>> live_;
+    int phaseDepth_ = 0;  // runPhase calls under way
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::shared_ptr<Object>> pendingDestroy_;
     std::vector<TimedDestroy> timedDestroy_;
