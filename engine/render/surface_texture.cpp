@@ -12,6 +12,10 @@ std::shared_ptr<SurfaceTexture> SurfaceTexture::borrow(SDL_Surface* surface) {
 }
 
 std::shared_ptr<SurfaceTexture> SurfaceTexture::create(int width, int height) {
+    // No renderer takes a side beyond this; refusing early also spares a giant allocation.
+    constexpr int kMaxSide = 16384;
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+        throw std::runtime_error("cannot create a surface of " + std::to_string(width) + " x " + std::to_string(height));
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!s) throw std::runtime_error(std::string("cannot create a surface: ") + SDL_GetError());
     SDL_FillRect(s.get(), nullptr, 0);
