@@ -465,11 +465,12 @@ void Engine::runRoutines() {
             case WaitKind::NextFrame: ready = true; break;
             case WaitKind::Scaled:
                 w.remaining -= time_.deltaTime;
-                ready = w.remaining <= 1e-5f;  // sums of frame times carry float error
+                // Sums of frame times carry float error; a wait of NaN seconds lasts one frame.
+                ready = !(w.remaining > 1e-5f);
                 break;
             case WaitKind::Real:
                 w.remaining -= time_.unscaledDeltaTime;
-                ready = w.remaining <= 1e-5f;
+                ready = !(w.remaining > 1e-5f);
                 break;
             case WaitKind::Until: {
                 bool ok = false;
@@ -498,7 +499,7 @@ void Engine::runRoutines() {
 }
 
 int Engine::addInvoke(Behaviour& host, std::function<void()> fn, float delay, std::optional<float> period) {
-    if (period && *period <= 0) {
+    if (period && !(*period > 0)) {  // NaN too: it would never come due
         Log::error("InvokeRepeating: the period must be above 0", host.objectName());
         return 0;
     }

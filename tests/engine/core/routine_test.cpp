@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -55,6 +56,8 @@ TEST_F(RoutineTest, WaitsTable) {
     const Case cases[] = {
         {0.0f, false, 1, 1}, {-1.0f, false, 1, 1}, {0.25f, false, 1, 3}, {0.3f, false, 1, 3},
         {0.2f, false, 0, -1}, {0.2f, true, 0, 2},
+        // Not a number: treated as no wait at all rather than one that never ends.
+        {std::numeric_limits<float>::quiet_NaN(), false, 1, 1}, {std::numeric_limits<float>::quiet_NaN(), true, 1, 1},
     };
     for (auto& c : cases) {
         std::vector<long> frames;
@@ -114,6 +117,7 @@ TEST_F(RoutineTest, InvokeRepeatingFirstAfterDelayThenEveryPeriod) {
     LogCapture cap;
     EXPECT_EQ(host->invokeRepeating([] {}, 0, 0), 0);
     EXPECT_TRUE(cap.contains(LogLevel::Error, "period"));
+    EXPECT_EQ(host->invokeRepeating([] {}, 0, std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
 TEST_F(RoutineTest, MainThreadQueueRunsOtherThreadsWorkInTheFrame) {
