@@ -94,8 +94,7 @@ TEST(E2eFrontMenu, HeaderPhraseAndLevelButtonsOfANewPlayer) {
     auto buttons = r.dump.findAll("Number");
     ASSERT_EQ(buttons.size(), levels);
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
-        char want[16];
-        std::snprintf(want, sizeof want, "%02d", i + 1);
+        const std::string want = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
         EXPECT_EQ(buttons[i].path, levelButton(i + 1) + "/Number");
         EXPECT_EQ(buttons[i].attr("text"), want);
     }
