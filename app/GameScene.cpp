@@ -293,13 +293,15 @@ void buildGameScene(Scene&) {
     adsGo->addComponent<toolkit::_FireBaseCheckHealth>();
 
     // ---- buttons
-    auto pauseGo = pausePanel->gameObjectHandle();
+    // The panel weakly: its own resume button holds this listener, a strong capture would
+    // keep the panel alive past its scene.
+    const std::weak_ptr<GameObject> pauseGo = pausePanel->gameObjectHandle().shared();
     pause.button->onClick.addPersistentListener([states, pauseGo] {
         states->_ChangeState("InMenu");
-        pauseGo->setActive(true);
+        if (auto p = pauseGo.lock(); p && !p->destroyed()) p->setActive(true);
     });
     resume.button->onClick.addPersistentListener([states, pauseGo] {
-        pauseGo->setActive(false);
+        if (auto p = pauseGo.lock(); p && !p->destroyed()) p->setActive(false);
         states->_ChangeState("Playing");
     });
     toMenu.button->onClick.addPersistentListener([] { toolkit::_SafeLoadScene::LoadScene("Menu"); });
