@@ -99,7 +99,7 @@ TEST(E2eLevel, AWordIsFoundFromItsFirstLetterOnlyAndOnlyOnce) {
     std::vector<e2e::GridPos> backwards(forwards.rbegin(), forwards.rend());
     const std::string reversed = board->spell(backwards.front(), backwards.back());
     ASSERT_THAT(words, ::testing::Not(::testing::Contains(reversed))) << "pick a word that is no palindrome";
-    const auto& screen = *probe.dump.screen();
+    const auto screen = *probe.dump.screen();  // a copy: screen() gives a temporary
 
     long end = 0;
     auto input = e2e::dragOver(*board, screen, backwards, kSceneReady, 2, &end);
