@@ -130,14 +130,8 @@ ButtonParts iconButton(const GameObjectHandle& parent, const std::string& name, 
 }  // namespace
 
 void buildGameScene(Scene&) {
-    persistentSystems();
-    ads::AdOverlay::install();
-    camera();
-    auto root = canvas();
-    root->addComponent<toolkit::_Canvas>();
-
-    auto bg = image(root, "Background", palette::background);
-    fill(bg->gameObjectHandle());
+    auto root = sceneRoot();
+    ads::AdOverlay::install();  // kept across scenes, drawn above every scene canvas
 
     // ---- header: pause, level number, countdown, hint
     auto header = node(root, "Header");

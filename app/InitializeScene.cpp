@@ -94,13 +94,7 @@ void genderChoice(const GameObjectHandle& group, const std::string& id, const st
 }  // namespace
 
 void buildInitializeScene(Scene&) {
-    persistentSystems();
-    camera();
-    auto root = canvas();
-    root->addComponent<toolkit::_Canvas>();
-
-    auto bg = image(root, "Background", palette::background);
-    fill(bg->gameObjectHandle());
+    auto root = sceneRoot();
 
     // ---- greeting
     auto star = image(root, "Star", palette::accent, art::GameArt::star());

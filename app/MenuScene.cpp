@@ -136,13 +136,7 @@ Handle<Text> counterChip(const GameObjectHandle& parent, const std::string& name
 }  // namespace
 
 void buildMenuScene(Scene&) {
-    persistentSystems();
-    camera();
-    auto root = canvas();
-    root->addComponent<toolkit::_Canvas>();
-
-    auto bg = image(root, "Background", palette::background);
-    fill(bg->gameObjectHandle());
+    auto root = sceneRoot();
 
     // ---- switches and language, at the top: the dropdown's list opens downwards
     auto settings = node(root, "Settings");

@@ -6,6 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/services/localization.hpp"
 #include "toolkit/core/_AudioData.hpp"
+#include "toolkit/core/_Canvas.hpp"
 #include "toolkit/core/_ImortalSystems.hpp"
 
 namespace app {
@@ -43,6 +44,16 @@ Handle<toolkit::Sp_Transition_Fade> curtain(const GameObjectHandle& canvas) {
     fade->Duration = 0.6f;
     fade->EndValue = 0;
     return fade;
+}
+
+engine::GameObjectHandle sceneRoot() {
+    persistentSystems();
+    kit::camera();
+    auto root = kit::canvas();
+    root->addComponent<toolkit::_Canvas>();
+    auto bg = kit::image(root, "Background", kit::palette::background);
+    kit::fill(bg->gameObjectHandle());
+    return root;
 }
 
 std::string tr(const std::string& term) {

@@ -9,6 +9,9 @@
 
 namespace app {
 
+// What every scene starts with: the persistent systems, the camera, and the root canvas with
+// its registry and background. Returns the canvas.
+engine::GameObjectHandle sceneRoot();
 // The root kept across scenes (first one wins, later copies destroy themselves).
 void persistentSystems();
 // The scene's sound registry below `canvas`: its start applies the stored switches to the
