@@ -95,6 +95,7 @@ TemplateRef lineTemplate(Color color, int index) {
         auto line = root.addComponent<LineRenderer>();
         line->setUseWorldSpace(true);
         line->setWidth(2.0f);  // times the controller's 0.4: most of a cell
+        line->setNumCapVertices(8);  // round ends cover the first and last letters
         line->setColor(color);
         line->setSortingLayer(kLineLayer);
         line->setPositions({{}, {}});

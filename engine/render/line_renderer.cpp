@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/transform.hpp"
 
@@ -15,6 +16,17 @@ Vec2 unit(Vec2 v) {
     return l > 0 ? v / l : Vec2{};
 }
 constexpr float kMaxMiter = 3.0f;  // longer miters (sharp turns) are cut, as a bevel would
+
+// A half-disc fan at an end of the line: from +side round through `outward` to -side.
+void addCap(DrawCommand& cmd, Vec2 centre, Vec2 side, Vec2 outward, float radius, Color32 col, float u, int steps) {
+    const int c = static_cast<int>(cmd.vertices.size());
+    cmd.vertices.push_back({centre, col, {u, 0.5f}});
+    for (int k = 0; k <= steps + 1; ++k) {
+        const float a = std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(steps + 1);
+        cmd.vertices.push_back({centre + (side * std::cos(a) + outward * std::sin(a)) * radius, col, {u, 0.5f}});
+        if (k > 0) cmd.indices.insert(cmd.indices.end(), {c, c + k, c + k + 1});
+    }
+}
 
 }  // namespace
 
@@ -66,6 +78,12 @@ void LineRenderer::collectDraw(DrawList& list) {
     for (int i = 0; i + 1 < static_cast<int>(n); ++i) {
         const int a = 2 * i;
         cmd.indices.insert(cmd.indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+    }
+    if (capVertices_ > 0) {
+        const Vec2 first = unit(pts[1] - pts[0]), last = unit(pts[n - 1] - pts[n - 2]);
+        const float w0 = 0.5f * startWidth_ * widthMultiplier_, w1 = 0.5f * endWidth_ * widthMultiplier_;
+        addCap(cmd, pts[0], perp(first), first * -1.0f, w0, mat.tint(startColor_), 0, capVertices_);
+        addCap(cmd, pts[n - 1], perp(last), last, w1, mat.tint(endColor_), 1, capVertices_);
     }
     list.add(std::move(cmd));
 }

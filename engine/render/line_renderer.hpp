@@ -1,6 +1,6 @@
 #pragma once
-// LineRenderer: a polyline drawn as a triangle strip with mitred joins. Width and colour go from
-// their start to their end values along the line's length.
+// LineRenderer: a polyline drawn as a triangle strip with mitred joins, and optionally round
+// caps. Width and colour go from their start to their end values along the line's length.
 #include <algorithm>
 #include <vector>
 
@@ -33,6 +33,9 @@ public:
     // World positions, or positions local to the object's transform.
     bool useWorldSpace() const { return worldSpace_; }
     void setUseWorldSpace(bool on) { worldSpace_ = on; }
+    // Extra vertices of the half-disc at each end; 0 leaves the ends square at the end points.
+    int numCapVertices() const { return capVertices_; }
+    void setNumCapVertices(int n) { capVertices_ = std::clamp(n, 0, 90); }
 
     void collectDraw(DrawList& list) override;
 
@@ -41,6 +44,7 @@ private:
     float startWidth_ = 1, endWidth_ = 1, widthMultiplier_ = 1;
     Color startColor_ = Color::white(), endColor_ = Color::white();
     bool worldSpace_ = true;
+    int capVertices_ = 0;
 };
 
 }  // namespace engine
