@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/rect_transform.hpp"
+#include "engine/physics/pose_cache.hpp"
 
 namespace engine {
 
@@ -19,13 +20,25 @@ void BoxCollider2D::setSize(Vec2 s) {
     markShapeDirty();
 }
 
-bool BoxCollider2D::overlapPoint(Vec2 world) const {
-    Vec2 local = transform().inverseTransformPoint(world);
+bool BoxCollider2D::containsLocal(Vec2 local, const Rect* rect) const {
     Vec2 centre = offset();
-    if (autoSize_)
-        if (auto* rt = rectTransform()) centre = centre + rt->rect().center();
-    Vec2 s = size();
+    Vec2 s = size_;
+    if (autoSize_ && rect) {
+        centre = centre + rect->center();
+        s = rect->size();
+    }
     return std::fabs(local.x - centre.x) <= s.x / 2 && std::fabs(local.y - centre.y) <= s.y / 2;
+}
+
+bool BoxCollider2D::overlapPoint(Vec2 world) const {
+    const RectTransform* rt = autoSize_ ? rectTransform() : nullptr;
+    Rect r;
+    if (rt) r = rt->rect();
+    return containsLocal(transform().inverseTransformPoint(world), rt ? &r : nullptr);
+}
+
+bool BoxCollider2D::overlapPointPosed(Vec2 world, const ColliderPose& pose) const {
+    return containsLocal(pose.toLocal.apply(world), pose.hasRect ? &pose.rect : nullptr);
 }
 
 std::unique_ptr<b2Shape> BoxCollider2D::makeShape(Vec2 scale) const {

@@ -5,14 +5,22 @@
 #include <cmath>
 
 #include "engine/core/transform.hpp"
+#include "engine/physics/pose_cache.hpp"
 
 namespace engine {
 
-bool CircleCollider2D::overlapPoint(Vec2 world) const {
-    Vec3 s = transform().lossyScale();
+bool CircleCollider2D::containsWorld(Vec2 world, Vec3 s, const Affine2& toWorld) const {
     float r = radius_ * std::max(std::fabs(s.x), std::fabs(s.y));
-    Vec2 centre = transform().transformPoint(offset());
+    Vec2 centre = toWorld.apply(offset());
     return (world - centre).length() <= r;
+}
+
+bool CircleCollider2D::overlapPoint(Vec2 world) const {
+    return containsWorld(world, transform().lossyScale(), transform().localToWorld());
+}
+
+bool CircleCollider2D::overlapPointPosed(Vec2 world, const ColliderPose& pose) const {
+    return containsWorld(world, pose.lossyScale, pose.toWorld);
 }
 
 std::unique_ptr<b2Shape> CircleCollider2D::makeShape(Vec2 scale) const {

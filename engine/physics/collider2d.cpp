@@ -16,6 +16,8 @@ void Collider2D::setOffset(Vec2 o) {
     markShapeDirty();
 }
 
+bool Collider2D::overlapPointPosed(Vec2 world, const ColliderPose&) const { return overlapPoint(world); }
+
 Handle<Rigidbody2D> Collider2D::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody2D>(); }
 
 void Collider2D::onEnable() {

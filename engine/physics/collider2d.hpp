@@ -10,6 +10,7 @@ class b2Shape;
 namespace engine {
 
 class Rigidbody2D;
+struct ColliderPose;
 
 class Collider2D : public Behaviour {
 public:
@@ -20,6 +21,8 @@ public:
     Handle<Rigidbody2D> attachedRigidbody() const;
     // Whether a world point lies inside the shape (uses the transform, not the physics world).
     virtual bool overlapPoint(Vec2 world) const = 0;
+    // The same test with the transform's maps already known (Physics2D keeps them per pose).
+    virtual bool overlapPointPosed(Vec2 world, const ColliderPose& pose) const;
 
     void onEnable() override;
     void onDisable() override;

@@ -71,7 +71,9 @@ void Physics2D::setGravity(Vec2 g) { world_->SetGravity(b2Vec2(g.x, g.y)); }
 void Physics2D::add(Collider2D& c) {
     auto& e = entries_[c.instanceId()];
     e.collider = c.weak_from_this();
+    e.raw = &c;
     e.builtKey = ~0ull;
+    unbuilt_ = true;
 }
 
 void Physics2D::remove(Collider2D& c) {
@@ -102,18 +104,24 @@ void Physics2D::destroyFixture(Entry& e, Collider2D& c) {
     }
 }
 
-void Physics2D::removeBody(Rigidbody2D& rb) {
-    if (!rb.body) return;
+void Physics2D::forgetFixturesOn(b2Body* body) {
     for (auto& [id, e] : entries_) {
         auto c = std::static_pointer_cast<Collider2D>(e.collider.lock());
-        if (c && c->fixture && c->fixture->GetBody() == rb.body) {
+        if (c && c->fixture && c->fixture->GetBody() == body) {
             c->fixture = nullptr;
             e.builtKey = ~0ull;
+            unbuilt_ = true;
         }
     }
+}
+
+void Physics2D::removeBody(Rigidbody2D& rb) {
+    if (!rb.body) return;
+    forgetFixturesOn(rb.body);
     std::erase_if(bodies_, [&](const BodyEntry& b) { return b.body == rb.body; });
     world_->DestroyBody(rb.body);
     rb.body = nullptr;
+    ++bodyGeneration_;
 }
 
 b2Body* Physics2D::bodyFor(Rigidbody2D& rb) {
@@ -139,7 +147,12 @@ void Physics2D::syncBodies() {
     for (auto it = bodies_.begin(); it != bodies_.end();) {
         auto rb = std::static_pointer_cast<Rigidbody2D>(it->rigidbody.lock());
         if (!rb || rb->body != it->body) {
-            if (!rb) world_->DestroyBody(it->body);  // gone without its onDestroy
+            if (!rb) {
+                // Gone without its onDestroy: its colliders' fixtures die with the body.
+                forgetFixturesOn(it->body);
+                world_->DestroyBody(it->body);
+                ++bodyGeneration_;
+            }
             it = bodies_.erase(it);
             continue;
         }
@@ -156,13 +169,38 @@ void Physics2D::syncBodies() {
     }
 }
 
-void Physics2D::build(Entry& e, Collider2D& c) {
-    Vec3 s3 = c.transform().lossyScale();
-    Vec2 scale{s3.x, s3.y};
+Handle<Rigidbody2D> Physics2D::rigidbodyOf(Entry& e, Collider2D& c, std::uint64_t pose) {
+    // The same chain of objects (the pose version covers every parent link) and no rigidbody
+    // made or removed since: the last answer holds, unless that rigidbody was destroyed since.
+    if (e.rigidbodyPose == pose && e.rigidbodyGeneration == bodyGeneration_) {
+        if (!e.hasRigidbody) return {};
+        if (auto rb = e.rigidbody.lock(); rb && !rb->destroyed()) return Handle<Rigidbody2D>(std::static_pointer_cast<Rigidbody2D>(rb));
+    }
     auto rb = c.attachedRigidbody();
+    e.rigidbody = rb.shared();
+    e.hasRigidbody = rb.isSet();
+    e.rigidbodyPose = pose;
+    e.rigidbodyGeneration = bodyGeneration_;
+    return rb;
+}
+
+void Physics2D::build(Entry& e, Collider2D& c) {
+    const std::uint64_t pose = poses_.version(e.pose, c.gameObject());
+    auto rb = rigidbodyOf(e, c, pose);
     // Rebuilt too when its body changes: a rigidbody added or removed above it, or a move
     // into or out of a rigidbody's tree.
     bool onRightBody = rb ? !e.ownBody && c.fixture && c.fixture->GetBody() == rb->body : e.ownBody != nullptr;
+    if (pose == e.syncedPose && e.builtKey == c.shapeKey && c.fixture && onRightBody) {
+        // Nothing of it moved since the last sync; a kinematic or static body is still put
+        // back where its transform is, as at every sync.
+        if (rb && rb->body && rb->bodyType() != BodyType::Dynamic) {
+            Vec3 p = rb->transform().position();
+            rb->body->SetTransform(b2Vec2(p.x, p.y), rb->transform().rotation() * kDeg);
+        }
+        return;
+    }
+    Vec3 s3 = c.transform().lossyScale();
+    Vec2 scale{s3.x, s3.y};
     bool fresh = e.builtKey != c.shapeKey || !c.fixture || !onRightBody || std::fabs(scale.x - e.builtScale.x) > 1e-6f ||
                  std::fabs(scale.y - e.builtScale.y) > 1e-6f;
     if (fresh) {
@@ -222,10 +260,12 @@ void Physics2D::build(Entry& e, Collider2D& c) {
         Vec3 p = rb->transform().position();
         rb->body->SetTransform(b2Vec2(p.x, p.y), rb->transform().rotation() * kDeg);
     }
+    e.syncedPose = pose;
 }
 
 void Physics2D::sync() {
     syncBodies();
+    poses_.beginPass();
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto c = std::static_pointer_cast<Collider2D>(it->second.collider.lock());
         if (!c || c->destroyed() || !c->hasOwner()) {
@@ -236,6 +276,8 @@ void Physics2D::sync() {
         build(it->second, *c);
         ++it;
     }
+    unbuilt_ = false;
+    syncedGeneration_ = bodyGeneration_;
 }
 
 std::shared_ptr<Collider2D> Physics2D::colliderById(std::uint64_t id) {
@@ -246,10 +288,13 @@ std::shared_ptr<Collider2D> Physics2D::colliderById(std::uint64_t id) {
 }
 
 void Physics2D::fixedStep(float dt) {
-    sync();
+    // Static shapes never touch one another, so while nothing else is in the world their
+    // sync waits for a query that needs it (raycastAll syncs; overlapPointAll reads the
+    // transforms) or for a body or a new collider.
+    if (!bodies_.empty() || unbuilt_ || syncedGeneration_ != bodyGeneration_) sync();
     world_->Step(dt, 8, 3);
-    // Dynamic bodies drive their transforms.
-    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+    // Dynamic bodies drive their transforms (only rigidbodies have such bodies).
+    for (b2Body* b = bodies_.empty() ? nullptr : world_->GetBodyList(); b; b = b->GetNext()) {
         if (b->GetType() != b2_dynamicBody || !b->IsEnabled()) continue;
         b2Fixture* f = b->GetFixtureList();
         if (!f) continue;
@@ -307,9 +352,14 @@ void Physics2D::dispatchContacts() {
 
 std::vector<Handle<Collider2D>> Physics2D::overlapPointAll(Vec2 world) {
     std::vector<Handle<Collider2D>> out;
+    poses_.beginPass();
     for (auto& [id, e] : entries_) {
-        auto c = std::static_pointer_cast<Collider2D>(e.collider.lock());
-        if (c && !c->destroyed() && c->isActiveAndEnabled() && c->overlapPoint(world)) out.emplace_back(c);
+        if (e.collider.expired()) continue;
+        const Collider2D& c = *e.raw;
+        if (c.destroyed() || !c.isActiveAndEnabled()) continue;
+        poses_.version(e.pose, c.gameObject());
+        if (c.overlapPointPosed(world, poses_.pose(*e.pose)))
+            out.emplace_back(std::static_pointer_cast<Collider2D>(e.collider.lock()));
     }
     return out;
 }

@@ -17,6 +17,11 @@ b2BodyType toB2(BodyType t) {
 }
 }  // namespace
 
+Rigidbody2D::Rigidbody2D() {
+    // Colliders below it look for their rigidbody again.
+    if (auto* p = Physics2D::find()) p->rigidbodyAdded();
+}
+
 void Rigidbody2D::setBodyType(BodyType t) {
     type_ = t;
     if (body) body->SetType(toB2(t));

@@ -11,6 +11,7 @@ enum class BodyType { Static, Kinematic, Dynamic };
 
 class Rigidbody2D : public Component {
 public:
+    Rigidbody2D();
     BodyType bodyType() const { return type_; }
     void setBodyType(BodyType t);
     Vec2 velocity() const;

@@ -38,6 +38,7 @@ public:
 
 class Camera : public Behaviour {
 public:
+    Camera();
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
 
@@ -79,10 +80,16 @@ public:
     Rect worldViewRect() const;
 
     // The first active, enabled camera tagged main in the active scene then the persistent
-    // one, in hierarchy order; else the first active, enabled camera; else empty. Not cached.
+    // one, in hierarchy order; else the first active, enabled camera; else empty. Chosen
+    // among the engine's cameras, which it keeps a list of, so no scene walk is needed (only
+    // while some camera has not woken yet are the scenes searched).
     static Handle<Camera> main();
 
+    void awake() override;
+    void onDestroy() override;
+
 private:
+    bool counted_ = false;  // counted as not yet woken by the engine's camera list
     float size_ = 5;
     Color background_{0.19f, 0.30f, 0.47f, 1};
     float near_ = 0.3f, far_ = 1000;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <system_error>
 
 #include <SDL.h>
@@ -25,10 +26,13 @@ PixelRect toPixels(const Affine2& m, const Rect& r) {
 }
 
 bool indicesValid(const DrawCommand& cmd) {
-    const int n = static_cast<int>(cmd.vertices.size());
-    for (int i : cmd.indices)
-        if (i < 0 || i >= n) return false;
-    return true;
+    // The smallest and largest index, without an early exit, so the loop vectorises.
+    int lo = 0, hi = 0;
+    for (int i : cmd.indices) {
+        lo = std::min(lo, i);
+        hi = std::max(hi, i);
+    }
+    return lo >= 0 && (cmd.indices.empty() || hi < static_cast<int>(cmd.vertices.size()));
 }
 
 }  // namespace
@@ -52,6 +56,32 @@ void Renderer::frameBegin() {
     if (auto cam = Camera::main()) cam->setPixelSize(backend_->width(), backend_->height());
 }
 
+Drawable* Renderer::asDrawable(Component* c) {
+    // Keyed by the type's own record: a type seen through two records is merely asked twice.
+    const std::type_info* type = &typeid(*c);
+    for (;;) {
+        const std::size_t mask = drawableTypes_.size() - 1;
+        std::size_t i = (reinterpret_cast<std::uintptr_t>(type) >> 4) & mask;
+        while (drawableTypes_[i].type && drawableTypes_[i].type != type) i = (i + 1) & mask;
+        TypeSlot& slot = drawableTypes_[i];
+        if (slot.type) return slot.drawable ? dynamic_cast<Drawable*>(c) : nullptr;
+        if (2 * (knownTypes_ + 1) <= drawableTypes_.size()) {
+            slot = {type, dynamic_cast<Drawable*>(c) != nullptr};
+            ++knownTypes_;
+            return slot.drawable ? dynamic_cast<Drawable*>(c) : nullptr;
+        }
+        // Full enough: twice the room, and every known type placed again.
+        std::vector<TypeSlot> old(drawableTypes_.size() * 2);
+        old.swap(drawableTypes_);
+        for (const TypeSlot& t : old) {
+            if (!t.type) continue;
+            std::size_t j = (reinterpret_cast<std::uintptr_t>(t.type) >> 4) & (drawableTypes_.size() - 1);
+            while (drawableTypes_[j].type) j = (j + 1) & (drawableTypes_.size() - 1);
+            drawableTypes_[j] = t;
+        }
+    }
+}
+
 void Renderer::collect(DrawList& list) {
     Engine& e = Engine::current();
     for (Scene* scene : {&e.activeScene(), &e.persistentScene()}) {
@@ -61,7 +91,7 @@ void Renderer::collect(DrawList& list) {
                 const auto& comps = go.components();
                 for (std::size_t i = 0; i < comps.size(); ++i) {
                     Component* c = comps[i].get();
-                    auto* d = dynamic_cast<Drawable*>(c);
+                    Drawable* d = asDrawable(c);
                     if (!d || !c->isActiveAndEnabled()) continue;
                     guarded("Drawable::collectDraw", [&] { d->collectDraw(list); }, go.name());
                 }
@@ -69,6 +99,22 @@ void Renderer::collect(DrawList& list) {
             });
         }
     }
+}
+
+void Renderer::sortList() {
+    auto& cmds = list_.commands();
+    auto key = [](const DrawCommand& c) { return std::pair(c.layer, c.order); };
+    if (std::is_sorted(cmds.begin(), cmds.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); })) return;
+    // Sorting indices and moving each command once beats moving the commands about while
+    // sorting; a stable sort by the same key gives the same order.
+    order_.resize(cmds.size());
+    std::iota(order_.begin(), order_.end(), 0u);
+    std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) { return key(cmds[a]) < key(cmds[b]); });
+    sorted_.clear();
+    sorted_.reserve(cmds.size());
+    for (std::uint32_t i : order_) sorted_.push_back(std::move(cmds[i]));
+    cmds.swap(sorted_);
+    sorted_.clear();
 }
 
 void Renderer::drawAll(const Camera& camera) {
@@ -80,12 +126,16 @@ void Renderer::drawAll(const Camera& camera) {
             ++info_.rejected;
             continue;
         }
-        screen_.resize(cmd.vertices.size());
+        const std::size_t n = cmd.vertices.size();
+        screen_.resize(n);
+        const Vertex* in = cmd.vertices.data();
+        Vertex* out = screen_.data();
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (std::size_t i = 0; i < cmd.vertices.size(); ++i) {
-            const Vertex& v = cmd.vertices[i];
-            const Vec2 p = m.apply(v.pos);
-            screen_[i] = {p, v.color, v.uv};
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vec2 p = m.apply(in[i].pos);
+            out[i].pos = p;
+            out[i].color = in[i].color;
+            out[i].uv = in[i].uv;
             x0 = std::min(x0, p.x);
             x1 = std::max(x1, p.x);
             y0 = std::min(y0, p.y);
@@ -138,7 +188,7 @@ void Renderer::render() {
     cam->setPixelSize(backend_->width(), backend_->height());
     collect(list_);
     info_.collected = static_cast<int>(list_.commands().size());
-    list_.sort();
+    sortList();
     backend_->beginFrame(toColor32(cam->backgroundColor()));
     drawAll(*cam);
     postRender(*cam);

@@ -3,8 +3,10 @@
 // every active, enabled Drawable of the active scene then the persistent scene in hierarchy
 // order, sorts the DrawList, maps it to screen pixels through the main camera, draws it with
 // the backend, runs the main camera's post-render hooks and presents the frame.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/engine.hpp"
@@ -15,6 +17,7 @@
 namespace engine {
 
 class Camera;
+class Drawable;
 
 struct FrameInfo {
     long frame = 0;
@@ -54,6 +57,11 @@ public:
 
 private:
     void collect(DrawList& list);
+    // The component as a Drawable, or null. Whether a type draws is asked of the type system
+    // once per type, not once per component and frame.
+    Drawable* asDrawable(Component* c);
+    // DrawList::sort's order, moving each command once.
+    void sortList();
     void drawAll(const Camera& camera);
     void postRender(Camera& camera);
 
@@ -62,6 +70,15 @@ private:
     std::vector<Vertex> screen_;  // one command's vertices in pixels, reused
     RenderImage frame_, scratch_;
     FrameInfo info_;
+    // Open addressing by the type record's address; a power of two long, at most half full.
+    struct TypeSlot {
+        const std::type_info* type = nullptr;
+        bool drawable = false;
+    };
+    std::vector<TypeSlot> drawableTypes_ = std::vector<TypeSlot>(64);
+    std::size_t knownTypes_ = 0;
+    std::vector<std::uint32_t> order_;    // sortList's scratch, reused
+    std::vector<DrawCommand> sorted_;
 };
 
 }  // namespace engine

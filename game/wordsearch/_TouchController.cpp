@@ -27,15 +27,27 @@ void _TouchController::update() {
 void _TouchController::Press() {
     const auto& lines = _LineController::_();
     if (lines) lines->_DestroyLine();
-    CellOrigin = toolkit::_Raycast2D::_AnyUIMousePos<WS_Cell>();
+    CellOrigin = CellUnderPointer();
     if (CellOrigin && lines) lines->_NewLine(CellOrigin);
 }
 
 void _TouchController::Drag() {
-    CellTarget = toolkit::_Raycast2D::_AnyUIMousePos<WS_Cell>();
+    CellTarget = CellUnderPointer();
     if (!CellTarget || CellTarget == CellTargetBefore) return;
     const auto& lines = _LineController::_();
     if (lines && lines->_AttLine(CellOrigin, CellTarget)) CellTargetBefore = CellTarget;
+}
+
+engine::Handle<WS_Cell> _TouchController::CellUnderPointer() {
+    engine::Engine& e = engine::Engine::current();
+    const auto* input = e.findService<engine::Input>();
+    const long frame = e.time().frameCount;
+    if (input && LastLookup.frame == frame && LastLookup.pointer == input->mousePosition() &&
+        (LastLookup.cell.empty() || LastLookup.cell.alive()))
+        return LastLookup.cell;
+    auto cell = toolkit::_Raycast2D::_AnyUIMousePos<WS_Cell>();
+    if (input) LastLookup = {frame, input->mousePosition(), cell};
+    return cell;
 }
 
 void _TouchController::Release() {

@@ -7,6 +7,7 @@
 // and every cell a collider.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
 
 namespace game {
 
@@ -25,11 +26,20 @@ private:
     void Press();
     void Drag();
     void Release();
+    // The cell under the pointer. The touch and the mouse simulated from it ask twice in a
+    // frame at the same point; the second asking reuses the first answer.
+    engine::Handle<WS_Cell> CellUnderPointer();
 
     engine::Handle<WS_Cell> CellOrigin;
     engine::Handle<WS_Cell> CellTarget;
     engine::Handle<WS_Cell> CellTargetBefore;
     bool TouchOn = true;
+
+    struct Lookup {
+        long frame = -1;
+        engine::Vec2 pointer;
+        engine::Handle<WS_Cell> cell;
+    } LastLookup;
 };
 
 }  // namespace game

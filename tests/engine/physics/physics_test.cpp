@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/behaviour.hpp"
+#include <random>
+
 #include "engine/core/engine.hpp"
+#include "engine/core/rect_transform.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/circle_collider2d.hpp"
@@ -261,6 +264,103 @@ TEST_F(PhysicsTest, DeactivatedBodyStandsStillAndComesBackWhereItsTransformIs) {
         destroy(go);
         engine.frame();
     }
+}
+
+// The point query keeps the maps of unchanged transforms between calls; whatever changes in
+// the tree, it must answer as each collider's own test does right now.
+TEST_F(PhysicsTest, PointQueryFollowsEveryChangeInTheTree) {
+    std::mt19937 rng(7);
+    auto pick = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    // A plain root, interface objects below it (cells of a board with rect-sized boxes), and
+    // plain objects with boxes and circles.
+    auto root = GameObject::create("root");
+    auto panel = GameObject::createUI("panel", root);
+    std::vector<Handle<GameObject>> objects{root, panel};
+    std::vector<Handle<Collider2D>> colliders;
+    for (int i = 0; i < 6; ++i) {
+        auto cell = GameObject::createUI("cell" + std::to_string(i), i < 3 ? panel : objects.back());
+        cell->rectTransform()->setSizeDelta({1, 1});
+        cell->rectTransform()->setAnchoredPosition({static_cast<float>(i), 0});
+        auto box = cell->addComponent<BoxCollider2D>();
+        box->setAutoSizeFromRect(true);
+        colliders.push_back(box);
+        objects.push_back(cell);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto go = GameObject::create("plain" + std::to_string(i), objects[static_cast<std::size_t>(i * 2)]);
+        go->transform().setLocalPosition({pick(-2, 2), pick(-2, 2), 0});
+        if (i % 2)
+            colliders.push_back(go->addComponent<CircleCollider2D>());
+        else
+            colliders.push_back(go->addComponent<BoxCollider2D>());
+        objects.push_back(go);
+    }
+    auto check = [&](int step) {
+        for (float x = -4; x <= 8; x += 0.5f)
+            for (float y = -4; y <= 4; y += 0.5f) {
+                std::vector<Collider2D*> want;
+                for (auto& c : colliders)
+                    if (c->isActiveAndEnabled() && c->overlapPoint({x, y})) want.push_back(c.get());
+                std::vector<Collider2D*> got;
+                for (auto& h : physics->overlapPointAll({x, y})) got.push_back(h.get());
+                std::sort(want.begin(), want.end());
+                std::sort(got.begin(), got.end());
+                ASSERT_EQ(got, want) << "step " << step << " at " << x << "," << y;
+            }
+    };
+    check(-1);
+    for (int step = 0; step < 120; ++step) {
+        auto& go = objects[std::uniform_int_distribution<std::size_t>(0, objects.size() - 1)(rng)];
+        Transform& t = go->transform();
+        RectTransform* rt = go->rectTransform();
+        switch (std::uniform_int_distribution<int>(0, 7)(rng)) {
+            case 0: t.setLocalPosition({pick(-2, 2), pick(-2, 2), 0}); break;
+            case 1: t.setLocalRotation(pick(-90, 90)); break;
+            case 2: t.setLocalScale({pick(0.5f, 2), pick(0.5f, 2), 1}); break;
+            case 3:
+                if (rt) rt->setSizeDelta({pick(0.5f, 3), pick(0.5f, 3)});
+                break;
+            case 4:
+                if (rt) rt->setAnchors({pick(0, 0.5f), pick(0, 0.5f)}, {pick(0.5f, 1), pick(0.5f, 1)});
+                break;
+            case 5:
+                if (rt) rt->setPivot({pick(0, 1), pick(0, 1)});
+                break;
+            case 6: {
+                // Under another object that is not below it, or back to the root.
+                auto& to = objects[std::uniform_int_distribution<std::size_t>(0, objects.size() - 1)(rng)];
+                if (to != go && !to->isChildOf(*go)) go->setParent(to);
+                break;
+            }
+            case 7:
+                if (go != root) go->setActive(!go->activeSelf());
+                break;
+        }
+        check(step);
+    }
+}
+
+TEST_F(PhysicsTest, StaticShapesMovedWhileAloneMeetABodyWhereTheyAreNow) {
+    // Static shapes alone are not synced at every step; the first body must still meet them
+    // where their transforms and sizes are by then.
+    auto zone = GameObject::create("zone");
+    auto box = zone->addComponent<BoxCollider2D>();
+    box->setTrigger(true);
+    auto counter = zone->addComponent<Counter>();
+    engine.runFrames(3);
+    zone->transform().setPosition({20, 0, 0});
+    box->setSize({4, 4});
+    engine.runFrames(3);
+    auto mover = GameObject::create("mover");
+    mover->transform().setPosition({21.5f, 0, 0});  // inside the moved, grown zone only
+    mover->addComponent<Rigidbody2D>()->setGravityScale(0);
+    mover->addComponent<CircleCollider2D>()->setRadius(0.1f);
+    engine.runFrames(3);
+    EXPECT_EQ(counter->triggerEnter, 1);
+    auto hits = physics->raycastAll({30, 0}, {-1, 0}, 20);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider, box);
+    EXPECT_NEAR(hits[0].point.x, 22, 0.01f);
 }
 
 }  // namespace

@@ -135,4 +135,47 @@ TEST_F(CameraTest, MainPrefersTheFirstUsableTaggedCameraElseTheFirstUsableOne) {
     EXPECT_EQ(Camera::main(), kept);
 }
 
+TEST_F(CameraTest, MainFollowsHierarchyOrderWhateverTheOrderCamerasWereMadeIn) {
+    // Made child first, then its parent: the walk meets the parent's camera first.
+    auto parent = GameObject::create("parent");
+    auto child = GameObject::create("child", parent);
+    auto childCam = child->addComponent<Camera>();
+    auto parentCam = parent->addComponent<Camera>();
+    EXPECT_EQ(Camera::main(), parentCam);
+    // Moved below a later root, the parent's camera comes after the new first root's.
+    auto other = makeCamera("other");
+    EXPECT_EQ(Camera::main(), parentCam);
+    other->gameObject().setSiblingIndex(0);
+    EXPECT_EQ(Camera::main(), other);
+    // A tag set later is seen at once, and so is a destroyed camera's absence.
+    childCam->setTaggedMain(true);
+    EXPECT_EQ(Camera::main(), childCam);
+    engine.destroyImmediate(child);
+    EXPECT_EQ(Camera::main(), other);
+    // A tagged camera kept across loads beats an untagged one of the active scene.
+    auto kept = makeCamera("kept");
+    kept->setTaggedMain(true);
+    engine.dontDestroyOnLoad(kept->gameObject());
+    EXPECT_EQ(Camera::main(), kept);
+    auto tagged = makeCamera("tagged");
+    tagged->setTaggedMain(true);
+    EXPECT_EQ(Camera::main(), tagged);
+}
+
+TEST_F(CameraTest, MainSeesACameraOfASceneStillBeingBuilt) {
+    Handle<Camera> made, seen;
+    engine.registerScene("built", [&](Scene&) {
+        made = makeCamera("cam");
+        seen = Camera::main();  // before the scene's objects wake
+    });
+    engine.loadSceneNow("built");
+    EXPECT_TRUE(made.isSet());
+    EXPECT_EQ(seen, made);
+    EXPECT_EQ(Camera::main(), made);
+    // The next load drops it.
+    engine.registerScene("empty", [](Scene&) {});
+    engine.loadSceneNow("empty");
+    EXPECT_FALSE(Camera::main());
+}
+
 }  // namespace

@@ -230,6 +230,29 @@ TEST_F(OffscreenTest, ClipAndExcludeRectsLimitThePixels) {
     }
 }
 
+TEST_F(OffscreenTest, CommandsAreDrawnByLayerThenOrderThenSubmission) {
+    // Many keys, repeated, in a scrambled submission; each command tagged by its place.
+    auto raw = GameObject::create("raw")->addComponent<RawDrawable>();
+    for (int i = 0; i < 60; ++i) {
+        DrawCommand c = fullScreenWhite();
+        c.layer = (i * 7) % 3 - 1;
+        c.order = (i * 11) % 5;
+        c.vertices[0].uv = {static_cast<float>(i), 0};
+        raw->commands.push_back(c);
+    }
+    auto want = raw->commands;
+    std::stable_sort(want.begin(), want.end(), [](const DrawCommand& a, const DrawCommand& b) {
+        return std::pair(a.layer, a.order) < std::pair(b.layer, b.order);
+    });
+    for (int pass = 0; pass < 2; ++pass) {  // the second frame reuses the sorting scratch
+        frame();
+        const auto& got = renderer->drawList().commands();
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i)
+            ASSERT_EQ(got[i].vertices[0].uv.x, want[i].vertices[0].uv.x) << "place " << i << ", pass " << pass;
+    }
+}
+
 TEST_F(OffscreenTest, UnindexedAndOutOfRangeCommands) {
     auto raw = GameObject::create("raw")->addComponent<RawDrawable>();
     DrawCommand tri;  // vertices taken three by three: the lower-left half of the screen
@@ -288,6 +311,21 @@ TEST_F(OffscreenTest, LineInLocalSpaceFollowsItsObjectAndJoinsCornersWithAMiter)
     EXPECT_TRUE(near(px(40, 25), kRed));   // upper arm
     EXPECT_TRUE(near(px(44, 44), kRed));   // the outer corner, filled by the miter
     EXPECT_TRUE(near(px(25, 30), kBlue));  // where a world-space line would be
+}
+
+TEST_F(OffscreenTest, RoundCapsReachHalfAWidthPastTheEnds) {
+    auto line = GameObject::create("capped")->addComponent<LineRenderer>();
+    line->setPositions({{-2, 0, 0}, {2, 0, 0}});  // pixels 20..59 across, rows 25..34
+    line->setWidth(1);
+    line->setColor(Color{1, 0, 0, 1});
+    frame();
+    EXPECT_TRUE(near(px(17, 30), kBlue));  // square ends stop at the end points
+    line->setNumCapVertices(8);
+    frame();
+    EXPECT_TRUE(near(px(17, 30), kRed));  // inside the round cap, left
+    EXPECT_TRUE(near(px(62, 30), kRed));  // and right
+    EXPECT_TRUE(near(px(13, 30), kBlue));  // beyond the radius
+    EXPECT_TRUE(near(px(16, 25), kBlue));  // the cap's corner is cut round
 }
 
 TEST_F(OffscreenTest, DegenerateLinesDrawNothing) {

@@ -230,4 +230,27 @@ TEST_F(SelectionTest, TouchPhasesDriveTheSameSteps) {
     EXPECT_EQ(title->text(), "");
 }
 
+TEST_F(SelectionTest, TouchAndTheMouseSimulatedFromItRunEachStepTwiceHarmlessly) {
+    startTwoWords();
+    const int sfxBefore = sfx->playCount();
+    // The touch's press frame presses twice (touch, then mouse) and drags once (mouse).
+    input->queue(engine::TouchEvent{1, engine::TouchPhase::Began, screenOf(amou[0])});
+    engine.frame();
+    EXPECT_EQ(title->text(), "A");
+    EXPECT_EQ(lineObjects().size(), 1u);  // the second press replaced the first one's line
+    for (std::size_t i = 1; i < amou.size(); ++i) {
+        input->queue(engine::TouchEvent{1, engine::TouchPhase::Moved, screenOf(amou[i])});
+        engine.frame();
+    }
+    EXPECT_EQ(title->text(), "AMOU");
+    EXPECT_EQ(board->_Words2Find(), (std::vector<std::string>{"MUNDO"}));
+    EXPECT_EQ(lines->_LineColor(), 1);  // found once, one line
+    EXPECT_EQ(sfx->playCount(), sfxBefore + 1);
+    EXPECT_EQ(stars(), 4);
+    input->queue(engine::TouchEvent{1, engine::TouchPhase::Ended, screenOf(amou[3])});
+    engine.frame();
+    EXPECT_EQ(title->text(), "");
+    EXPECT_FALSE(touch->_CellOrigin().isSet());
+}
+
 }  // namespace
