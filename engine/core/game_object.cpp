@@ -46,7 +46,14 @@ Handle<GameObject> GameObject::create(const std::string& name, const Handle<Game
 
 Transform& GameObject::transform() const { return static_cast<Transform&>(*components_.front()); }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(components_.front().get()); }
+RectTransform* GameObject::rectTransform() const {
+    Component* t = components_.front().get();
+    // The two exact types answer without a dynamic_cast.
+    const std::type_info& type = typeid(*t);
+    if (&type == &typeid(RectTransform)) return static_cast<RectTransform*>(t);
+    if (&type == &typeid(Transform)) return nullptr;
+    return dynamic_cast<RectTransform*>(t);
+}
 
 Handle<GameObject> GameObject::parentHandle() const { return parent_ ? parent_->handle() : Handle<GameObject>(); }
 
@@ -157,7 +164,45 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
 void GameObject::attach(std::shared_ptr<Component> c) {
     c->owner_ = this;
     components_.push_back(c);
+    ++componentsVersion_;
     Engine::current().componentAdded(*c);
+}
+
+GameObject::CastRange GameObject::castHitsSlow(const std::type_info& type, CastFn cast) const {
+    if (castVersion_ != componentsVersion_ || castCount_ != components_.size()) {
+        std::fill(castEntries_.begin(), castEntries_.end(), CastEntry{});
+        for (QuickEntry& q : castQuick_) q = {};
+        castUsed_ = 0;
+        castHitList_.clear();
+        castVersion_ = componentsVersion_;
+        castCount_ = components_.size();
+    }
+    auto insert = [this](const CastEntry& entry) {
+        const std::size_t mask = castEntries_.size() - 1;
+        std::size_t i = slotOf(*entry.type) & mask;
+        while (castEntries_[i].type) i = (i + 1) & mask;
+        castEntries_[i] = entry;
+    };
+    // By address: a type seen through two type_info copies only gets two entries.
+    const std::size_t mask = castEntries_.empty() ? 0 : castEntries_.size() - 1;
+    for (std::size_t i = slotOf(type) & mask; !castEntries_.empty(); i = (i + 1) & mask) {
+        const CastEntry& e = castEntries_[i];
+        if (e.type == &type) return remember(e);
+        if (!e.type) break;
+    }
+    if ((castUsed_ + 1) * 2 > castEntries_.size()) {
+        std::vector<CastEntry> old = std::move(castEntries_);
+        castEntries_.assign(std::max<std::size_t>(8, old.size() * 2), CastEntry{});
+        for (const CastEntry& e : old)
+            if (e.type) insert(e);
+    }
+    const auto first = static_cast<std::uint32_t>(castHitList_.size());
+    for (std::size_t i = 0; i < components_.size(); ++i) cast(components_[i].get(), static_cast<std::uint32_t>(i), castHitList_);
+    const auto count = static_cast<std::uint32_t>(castHitList_.size() - first);
+    const CastEntry entry{&type, first, count};
+    insert(entry);
+    ++castUsed_;
+    return remember(entry);
 }
 
 void GameObject::setSceneOfTree(Scene* scene) {

@@ -1,6 +1,10 @@
 #include "engine/ui/canvas.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <typeinfo>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/rect_transform.hpp"
@@ -29,6 +33,16 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
 
 bool drawsOutsideMask(const Material* m) { return m && m->getInt("_StencilComp", 8) == kStencilNotEqual; }
 
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 Color32 multiply(Color32 c, Color m) {
     if (m == Color::white()) return c;
     return toColor32(toColor(c) * m);
@@ -43,12 +57,104 @@ struct Canvas::DrawState {
     std::optional<Rect> clip;       // intersection of the enclosing masks' rects
     std::optional<Rect> outerClip;  // the clip outside the nearest Mask
     std::optional<Rect> maskRect;   // the nearest Mask's rect
+    const Canvas* nearest = nullptr;  // the nearest canvas on the object or above, enabled or not
+    Rect parentRect{};                // the parent's rect when it has one (as RectTransform takes it)
 };
 
+// One walk over the tree. It keeps the local matrices of the objects above, so each object's
+// world matrix and rect come out of its parent's in one step, with the same arithmetic as
+// Transform::localToWorld and RectTransform::rect (which climb the parents on every call).
+struct Canvas::Walk {
+    int depth = 0;
+    std::vector<Affine2> chain;  // local matrices from the scene root down to the current parent
+    const Canvas* scaleCanvas = nullptr;
+    float scale = 1;
+
+    // The fold localToWorld does: the nearest parent first, with Affine2's own product
+    // written out here so it inlines.
+    Affine2 world(const Affine2& local) const {
+        Affine2 m = local;
+        for (std::size_t i = chain.size(); i-- > 0;) {
+            const Affine2& p = chain[i];
+            m = {p.m00 * m.m00 + p.m01 * m.m10, p.m00 * m.m01 + p.m01 * m.m11,
+                 p.m10 * m.m00 + p.m11 * m.m10, p.m10 * m.m01 + p.m11 * m.m11,
+                 p.m00 * m.tx + p.m01 * m.ty + p.tx, p.m10 * m.tx + p.m11 * m.ty + p.ty};
+        }
+        return m;
+    }
+    // A text's pixel scale under canvas c, once per canvas and walk.
+    float pixelScale(const Canvas* c) {
+        if (!c) return 1;
+        if (c != scaleCanvas) {
+            scaleCanvas = c;
+            scale = std::max(0.01f, c->scaleFactor());
+        }
+        return scale;
+    }
+};
+
+// Where the object of the graphics being visited is.
+struct Canvas::Placement {
+    Affine2 localToWorld;
+    Rect rect{};           // its rect, empty without a RectTransform
+    bool hasRect = false;  // it has a RectTransform
+    Walk* walk = nullptr;
+    const Canvas* nearest = nullptr;
+    float pixelScale() const { return walk->pixelScale(nearest); }
+};
+
+namespace {
+
+// RectTransform::rect() given the parent's rect.
+Rect rectIn(const RectTransform& rt, const Rect& parentRect) {
+    const Vec2 ps = parentRect.size();
+    const Vec2 amin = rt.anchorMin(), amax = rt.anchorMax(), sd = rt.sizeDelta(), pivot = rt.pivot();
+    const Vec2 s{ps.x * (amax.x - amin.x) + sd.x, ps.y * (amax.y - amin.y) + sd.y};
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+// Transform::localMatrix() of a RectTransform given the parent's rect.
+Affine2 localMatrixIn(const RectTransform& rt, const Rect& pr) {
+    const Vec2 amin = rt.anchorMin(), amax = rt.anchorMax(), pivot = rt.pivot(), anchored = rt.anchoredPosition();
+    const float ax = amin.x + (amax.x - amin.x) * pivot.x;
+    const float ay = amin.y + (amax.y - amin.y) * pivot.y;
+    const Vec2 ref{pr.x + pr.width * ax, pr.y + pr.height * ay};
+    const Vec2 p{ref.x + anchored.x, ref.y + anchored.y};
+    const float degrees = rt.localRotation();
+    float c = 1, sn = 0;  // what cos and sin give for +0 exactly, without calling them
+    if (degrees != 0 || std::signbit(degrees)) {
+        const float rad = degrees * std::numbers::pi_v<float> / 180.0f;
+        c = std::cos(rad);
+        sn = std::sin(rad);
+    }
+    const Vec3 sc = rt.localScale();
+    return {c * sc.x, -sn * sc.y, sn * sc.x, c * sc.y, p.x, p.y};
+}
+
+// RectTransform::worldRect() given the world matrix and rect.
+Rect worldRectOf(const Affine2& m, const Rect& r) {
+    const Vec2 c[4] = {m.apply({r.xMin(), r.yMin()}), m.apply({r.xMin(), r.yMax()}), m.apply({r.xMax(), r.yMax()}),
+                       m.apply({r.xMax(), r.yMin()})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
 bool Canvas::isRootCanvas() const {
-    for (const GameObject* o = gameObject().parent(); o; o = o->parent())
-        for (auto& c : o->getComponents<Canvas>())
-            if (c->isActiveAndEnabled()) return false;
+    for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
+        bool enabledAbove = false;
+        o->forEachComponent<Canvas>([&](const Canvas& c) {
+            if (c.isActiveAndEnabled()) enabledAbove = true;
+        });
+        if (enabledAbove) return false;
+    }
     return true;
 }
 
@@ -130,68 +236,117 @@ std::optional<Vec2> Canvas::screenPointOf(const GameObject& go) {
 }
 
 template <class F>
-void Canvas::walk(const GameObject& go, const DrawState& parentState, int& depth, F& f) const {
+void Canvas::walk(const GameObject& go, const DrawState& parentState, Walk& w, F& f) const {
     if (!go.activeInHierarchy()) return;
-    if (&go != &gameObject()) {
-        for (auto& c : go.getComponents<Canvas>())
-            if (c->isActiveAndEnabled() && c->overrideSorting()) return;  // it draws itself
-    }
+    const bool isRoot = &go == &gameObject();
     DrawState state = parentState;
-    for (auto& g : go.getComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        if (g->ignoreParentGroups()) {
-            state.alpha = g->alpha();
-            state.blocksRaycasts = g->blocksRaycasts();
-        } else {
-            state.alpha *= g->alpha();
-            state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts();
-        }
-    }
-    Handle<Mask> mask;
-    for (auto& m : go.getComponents<Mask>())
-        if (m->enabled()) mask = m;
+    bool drawsItselfHere = false;
+    const Canvas* firstCanvas = nullptr;
+    const Mask* mask = nullptr;
     bool rectMask = false;
-    for (auto& m : go.getComponents<RectMask2D>())
-        if (m->enabled()) rectMask = true;
+    constexpr std::size_t kInline = 8;
+    Graphic* inlineGraphics[kInline];
+    std::vector<Graphic*> moreGraphics;
+    std::size_t graphicCount = 0;
+    // One look-up for everything the walk asks of an object.
+    go.forEachComponentOf<Canvas, CanvasGroup, Mask, RectMask2D, Graphic>(Overloaded{
+        [&](const Canvas& c) {
+            if (!firstCanvas) firstCanvas = &c;
+            if (c.isActiveAndEnabled() && c.overrideSorting()) drawsItselfHere = true;
+        },
+        [&](const CanvasGroup& g) {
+            if (!g.enabled()) return;
+            if (g.ignoreParentGroups()) {
+                state.alpha = g.alpha();
+                state.blocksRaycasts = g.blocksRaycasts();
+            } else {
+                state.alpha *= g.alpha();
+                state.blocksRaycasts = state.blocksRaycasts && g.blocksRaycasts();
+            }
+        },
+        [&](const Mask& m) {
+            if (m.enabled()) mask = &m;
+        },
+        [&](const RectMask2D& m) {
+            if (m.enabled()) rectMask = true;
+        },
+        [&](Graphic& g) {
+            if (graphicCount < kInline) {
+                inlineGraphics[graphicCount] = &g;
+            } else {
+                if (moreGraphics.empty()) moreGraphics.assign(inlineGraphics, inlineGraphics + kInline);
+                moreGraphics.push_back(&g);
+            }
+            ++graphicCount;
+        },
+    });
+    if (!isRoot && drawsItselfHere) return;  // it draws itself
+    if (firstCanvas) state.nearest = firstCanvas;
 
-    for (auto& g : go.getComponents<Graphic>()) {
-        if (!g->enabled()) continue;
-        // A hidden mask graphic still takes raycasts.
-        f(*g, state, depth++, !(mask && !mask->showMaskGraphic()));
+    const RectTransform* rt = go.rectTransform();
+    Affine2 local;
+    Rect rect{};
+    if (!rt) {
+        local = go.transform().localMatrix();
+    } else if (isRoot) {
+        local = rt->localMatrix();  // its parent may be anything: ask the transform
+        rect = rt->rect();
+    } else {
+        rect = rectIn(*rt, parentState.parentRect);
+        local = typeid(*rt) == typeid(RectTransform) ? localMatrixIn(*rt, parentState.parentRect) : rt->localMatrix();
+    }
+
+    // A hidden mask graphic still takes raycasts.
+    const bool hidden = mask && !mask->showMaskGraphic();
+    Placement at;
+    bool placed = false;
+    Graphic* const* graphics = graphicCount > kInline ? moreGraphics.data() : inlineGraphics;
+    for (std::size_t i = 0; i < graphicCount; ++i) {
+        Graphic& g = *graphics[i];
+        if (!g.enabled()) continue;
+        if (!placed) {
+            at = {w.world(local), rect, rt != nullptr, &w, state.nearest};
+            placed = true;
+        }
+        f(g, state, w.depth++, !hidden, at);
     }
 
     DrawState childState = state;
-    auto* rt = go.rectTransform();
     if (rt && (mask || rectMask)) {
-        Rect r = rt->worldRect();
+        Rect r = worldRectOf(placed ? at.localToWorld : w.world(local), rect);
         if (mask) {
             childState.outerClip = state.clip;
             childState.maskRect = r;
         }
         childState.clip = intersect(state.clip, r);
     }
-    for (auto& child : go.children()) walk(*child, childState, depth, f);
+    childState.parentRect = rt ? rect : Rect{0, 0, 0, 0};
+    w.chain.push_back(local);
+    for (auto& child : go.children()) walk(*child, childState, w, f);
+    w.chain.pop_back();
 }
 
 template <class F>
 void Canvas::forEachGraphic(F&& f) const {
-    int depth = 0;
+    Walk w;
     DrawState root;
     // Groups above the canvas object still count (a nested canvas inside a faded panel).
     if (const GameObject* p = gameObject().parent()) {
         root.alpha = CanvasGroup::alphaFor(*p);
         root.blocksRaycasts = CanvasGroup::raycastsAllowed(*p);
     }
-    walk(gameObject(), root, depth, f);
+    for (const GameObject* p = gameObject().parent(); p; p = p->parent()) w.chain.push_back(p->transform().localMatrix());
+    std::reverse(w.chain.begin(), w.chain.end());
+    walk(gameObject(), root, w, f);
 }
 
 void Canvas::collectDraw(DrawList& list) {
     if (!drawsItself()) return;
     UISystem::get().prepareFrame();
     frameMaterials_.clear();
-    auto emit = [&](Graphic& g, const DrawState& s, int, bool visible) {
+    auto emit = [&](Graphic& g, const DrawState& s, int, bool visible, const Placement& at) {
         if (!visible) return;
-        const UIMesh& mesh = g.mesh();
+        const UIMesh& mesh = g.meshInCanvas(at.rect, at.pixelScale());
         if (mesh.empty()) return;
         Color mul = g.tint();
         mul.a *= s.alpha;
@@ -201,46 +356,64 @@ void Canvas::collectDraw(DrawList& list) {
         if (outside && !s.maskRect) return;  // no mask to compare against: nothing passes
         if (material) frameMaterials_.push_back(material);
 
-        const Affine2 m = g.transform().localToWorld();
+        const Affine2& m = at.localToWorld;
         DrawCommand base;
         base.clip = outside ? s.outerClip : s.clip;
         if (outside) base.exclude = s.maskRect;
         base.material = material.get();
         base.layer = sortingLayer_;
         base.order = sortingOrder_;
-        auto toWorld = [&](const UIVertex& v) {
-            return Vertex{m.apply(v.position.xy()), multiply(v.color, mul), v.uv()};
-        };
+        // The world-space vertices of the last draw serve again while nothing they come from
+        // changed. Written field by field: building a Vertex and copying it in stalls.
+        Graphic::WorldMesh& world = g.worldMesh_;
+        if (world.rebuild != g.rebuilds_ || world.vertices.size() != mesh.vertices.size() ||
+            !sameBits(world.localToWorld, m) || !sameBits(world.multiplier, mul)) {
+            const bool tinted = !(mul == Color::white());
+            world.vertices.resize(mesh.vertices.size());
+            for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+                const UIVertex& v = mesh.vertices[i];
+                Vertex& out = world.vertices[i];
+                const Vec2 p = m.apply(v.position.xy());
+                out.pos.x = p.x;
+                out.pos.y = p.y;
+                out.color = tinted ? multiply(v.color, mul) : v.color;
+                out.uv.x = v.uv0[0];
+                out.uv.y = v.uv0[1];
+            }
+            world.rebuild = g.rebuilds_;
+            world.localToWorld = m;
+            world.multiplier = mul;
+        }
 
         if (!g.texturePerQuad()) {
             DrawCommand cmd = base;
             cmd.texture = g.mainTexture();
-            cmd.vertices.reserve(mesh.vertices.size());
-            for (auto& v : mesh.vertices) cmd.vertices.push_back(toWorld(v));
+            cmd.vertices = world.vertices;
             cmd.indices = mesh.indices;
             list.add(std::move(cmd));
             return;
         }
         // One command per run of quads on the same texture.
-        DrawCommand cmd;
-        bool open = false;
         const std::size_t quads = mesh.vertices.size() / 4;
-        for (std::size_t q = 0; q < quads; ++q) {
-            TextureRef tex = g.quadTexture(q);
-            if (open && cmd.texture != tex) {
-                list.add(std::move(cmd));
-                open = false;
+        for (std::size_t q = 0; q < quads;) {
+            DrawCommand cmd = base;
+            const std::size_t run = std::clamp<std::size_t>(g.sameTextureRun(q, quads, cmd.texture), 1, quads - q);
+            const auto from = world.vertices.begin() + static_cast<std::ptrdiff_t>(q * 4);
+            cmd.vertices.assign(from, from + static_cast<std::ptrdiff_t>(run * 4));
+            cmd.indices.resize(run * 6);
+            int* idx = cmd.indices.data();
+            for (std::size_t k = 0; k < run; ++k, ++q) {
+                const int first = static_cast<int>(k * 4);
+                int* t = idx + k * 6;
+                t[0] = first;
+                t[1] = first + 1;
+                t[2] = first + 2;
+                t[3] = first + 2;
+                t[4] = first + 3;
+                t[5] = first;
             }
-            if (!open) {
-                cmd = base;
-                cmd.texture = tex;
-                open = true;
-            }
-            const int first = static_cast<int>(cmd.vertices.size());
-            for (std::size_t k = 0; k < 4; ++k) cmd.vertices.push_back(toWorld(mesh.vertices[q * 4 + k]));
-            for (int i : {0, 1, 2, 2, 3, 0}) cmd.indices.push_back(first + i);
+            list.add(std::move(cmd));
         }
-        if (open) list.add(std::move(cmd));
     };
     forEachGraphic(emit);
 }
@@ -249,14 +422,15 @@ void Canvas::raycast(Vec2 screenPoint, std::vector<RaycastResult>& out) {
     if (!drawsItself() || !isActiveAndEnabled()) return;
     const Vec2 world = screenToWorld(screenPoint);
     std::vector<RaycastResult> hits;
-    auto test = [&](Graphic& g, const DrawState& s, int depth, bool) {
+    auto test = [&](Graphic& g, const DrawState& s, int depth, bool, const Placement& at) {
         if (!g.raycastTarget() || !s.blocksRaycasts) return;
+        // The graphic's own test first: most miss, and then its material need not be asked for.
+        if (!at.hasRect || !g.raycastHitAt(world, at.localToWorld, at.rect)) return;
         std::shared_ptr<const Material> material = g.materialForRendering();
         const bool outside = drawsOutsideMask(material.get());
         const std::optional<Rect>& clip = outside ? s.outerClip : s.clip;
         if (outside && (!s.maskRect || s.maskRect->contains(world))) return;
         if (clip && !clip->contains(world)) return;
-        if (!g.raycastHit(world)) return;
         RaycastResult r;
         r.gameObject = g.gameObjectHandle();
         r.graphic = g.self<Graphic>();

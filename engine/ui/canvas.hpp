@@ -66,8 +66,10 @@ public:
 
 private:
     struct DrawState;
+    struct Placement;
+    struct Walk;
     template <class F>
-    void walk(const GameObject& go, const DrawState& state, int& depth, F& f) const;
+    void walk(const GameObject& go, const DrawState& state, Walk& w, F& f) const;
     template <class F>
     void forEachGraphic(F&& f) const;
 

@@ -9,13 +9,16 @@ namespace {
 template <class F>
 void forGroups(const GameObject& go, F&& f) {
     for (const GameObject* o = &go; o; o = o->parent()) {
-        bool stop = false;
-        for (auto& g : o->getComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!f(*g)) return;
-            stop = stop || g->ignoreParentGroups();
-        }
-        if (stop) return;
+        bool stop = false, done = false;
+        o->forEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+            if (done || !g.enabled()) return;
+            if (!f(g)) {
+                done = true;
+                return;
+            }
+            stop = stop || g.ignoreParentGroups();
+        });
+        if (done || stop) return;
     }
 }
 

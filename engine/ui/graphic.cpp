@@ -30,8 +30,18 @@ Rect Graphic::rect() const {
     return rt ? rt->rect() : Rect{};
 }
 
-const UIMesh& Graphic::mesh() {
-    Rect r = rect();
+const UIMesh& Graphic::mesh() { return meshFor(rect()); }
+
+const UIMesh& Graphic::meshInCanvas(const Rect& r, float pixelScale) {
+    struct Reset {
+        float& v;
+        ~Reset() { v = 0; }
+    } reset{canvasPixelScale_};
+    canvasPixelScale_ = pixelScale;
+    return meshFor(r);
+}
+
+const UIMesh& Graphic::meshFor(const Rect& r) {
     if (!dirty_ && r == builtRect_ && !meshOutdated()) return mesh_;
     mesh_.clear();
     populateMesh(mesh_);
@@ -50,6 +60,13 @@ const UIMesh& Graphic::mesh() {
     return mesh_;
 }
 
+std::size_t Graphic::sameTextureRun(std::size_t first, std::size_t quads, TextureRef& texture) const {
+    texture = quadTexture(first);
+    std::size_t n = 1;
+    while (first + n < quads && quadTexture(first + n) == texture) ++n;
+    return n;
+}
+
 void Graphic::populateMesh(UIMesh& mesh) { mesh.addRect(rect(), toColor32(color_)); }
 
 Handle<Canvas> Graphic::canvas() const {
@@ -60,7 +77,11 @@ Handle<Canvas> Graphic::canvas() const {
 bool Graphic::raycastHit(Vec2 worldPoint) const {
     auto* rt = hasOwner() ? rectTransform() : nullptr;
     if (!rt) return false;
-    return rt->rect().contains(rt->inverseTransformPoint(worldPoint));
+    return raycastHitAt(worldPoint, rt->localToWorld(), rt->rect());
+}
+
+bool Graphic::raycastHitAt(Vec2 worldPoint, const Affine2& localToWorld, const Rect& rect) const {
+    return rect.contains(localToWorld.inverse().apply(worldPoint));
 }
 
 void Graphic::onEnable() { setAllDirty(); }

@@ -11,6 +11,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/ui/ui_mesh.hpp"
 
@@ -39,6 +40,9 @@ public:
     // Graphics whose quads use different textures (texts over several atlas pages) say so.
     virtual bool texturePerQuad() const { return false; }
     virtual TextureRef quadTexture(std::size_t /*quad*/) const { return mainTexture(); }
+    // How many quads from `first` on (of `quads`) have quadTexture(first), which it sets
+    // `texture` to: the canvas draws them with one command. At least 1.
+    virtual std::size_t sameTextureRun(std::size_t first, std::size_t quads, TextureRef& texture) const;
 
     // Drawing-time colour multiplier, kept out of the vertices (selectable transitions use it,
     // like a canvas renderer's colour), so colour() stays what code set.
@@ -62,8 +66,10 @@ public:
     Handle<Canvas> canvas() const;
     Rect rect() const;
 
-    // Whether a world point lies on the graphic (its rect by default).
-    virtual bool raycastHit(Vec2 worldPoint) const;
+    // Whether a world point lies on the graphic; never for a graphic without a rect.
+    bool raycastHit(Vec2 worldPoint) const;
+    // The same given the graphic's world matrix and rect (its rect by default).
+    virtual bool raycastHitAt(Vec2 worldPoint, const Affine2& localToWorld, const Rect& rect) const;
 
     void onEnable() override;
     void onDisable() override;
@@ -73,8 +79,16 @@ protected:
     virtual void populateMesh(UIMesh& mesh);
     // Extra reasons to rebuild, checked when the canvas asks for the mesh (texts: pixel scale).
     virtual bool meshOutdated() const { return false; }
+    // While the canvas asks for the mesh: the pixel scale it worked out for this graphic, so a
+    // text need not look for its canvas; 0 at other times.
+    float canvasPixelScale() const { return canvasPixelScale_; }
 
 private:
+    friend class Canvas;
+    // mesh() with what the drawing canvas already knows: rect() and the pixel scale.
+    const UIMesh& meshInCanvas(const Rect& rect, float pixelScale);
+    const UIMesh& meshFor(const Rect& rect);
+
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_ = true;
@@ -83,6 +97,16 @@ private:
     Rect builtRect_{};
     UIMesh mesh_;
     int rebuilds_ = 0;
+    float canvasPixelScale_ = 0;
+    // The mesh in world space as the canvas drew it last: reused while the mesh, the world
+    // matrix and the colour multiplier stay the same, bit for bit.
+    struct WorldMesh {
+        int rebuild = -1;
+        Affine2 localToWorld;
+        Color multiplier;
+        std::vector<Vertex> vertices;
+    };
+    WorldMesh worldMesh_;
 };
 
 }  // namespace engine

@@ -90,7 +90,18 @@ std::vector<LayoutGroup::ChildState> LayoutGroup::childStates() const {
 bool LayoutGroup::layoutChanged() const {
     if (!hasOwner()) return false;
     if (rect().rect().size() != lastSize_) return true;
-    return childStates() != lastChildren_;
+    // childStates() != lastChildren_, without building the list: this runs every frame.
+    const auto& children = gameObject().children();
+    if (children.size() != lastChildren_.size()) return true;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const GameObject& child = *children[i];
+        const ChildState& last = lastChildren_[i];
+        if (last.object != &child || last.active != child.activeSelf()) return true;
+        auto* rt = child.rectTransform();
+        if (last.sizeDelta != (rt ? rt->sizeDelta() : Vec2{})) return true;
+        if (last.ignored != layout::ignoresLayout(child)) return true;
+    }
+    return false;
 }
 
 void LayoutGroup::rememberLayoutState() {

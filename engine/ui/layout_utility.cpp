@@ -49,9 +49,11 @@ float flexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool ignoresLayout(const GameObject& go) {
-    for (auto& e : go.getComponents<LayoutElement>())
-        if (e->isActiveAndEnabled() && e->ignoreLayout()) return true;
-    return false;
+    bool ignored = false;
+    go.forEachComponent<LayoutElement>([&](const LayoutElement& e) {
+        if (e.isActiveAndEnabled() && e.ignoreLayout()) ignored = true;
+    });
+    return ignored;
 }
 
 }  // namespace engine::layout

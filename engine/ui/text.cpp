@@ -74,6 +74,7 @@ void Text::setAutoSizeRange(float min, float max) {
 }
 
 float Text::pixelScale() const {
+    if (float known = canvasPixelScale(); known > 0) return known;  // the drawing canvas worked it out
     if (!hasOwner()) return 1;
     auto c = canvas();
     return c ? std::max(0.01f, c->scaleFactor()) : 1.0f;
@@ -167,6 +168,21 @@ TextureRef Text::quadTexture(std::size_t quad) const {
     GlyphAtlas& atlas = UIFontAtlas::get().atlas();
     int page = quad < layout_.quads.size() ? layout_.quads[quad].page : 0;
     return page >= 0 && page < atlas.pageCount() ? atlas.pageTexture(page) : nullptr;
+}
+
+std::size_t Text::sameTextureRun(std::size_t first, std::size_t quads, TextureRef& texture) const {
+    // By page, as quadTexture maps them (pages out of range have no texture), with one atlas look-up.
+    GlyphAtlas& atlas = UIFontAtlas::get().atlas();
+    const int pages = atlas.pageCount();
+    auto pageOf = [&](std::size_t quad) {
+        int page = quad < layout_.quads.size() ? layout_.quads[quad].page : 0;
+        return page >= 0 && page < pages ? page : -1;
+    };
+    const int page = pageOf(first);
+    texture = page >= 0 ? atlas.pageTexture(page) : nullptr;
+    std::size_t n = 1;
+    while (first + n < quads && pageOf(first + n) == page) ++n;
+    return n;
 }
 
 void Text::calculateLayoutInputHorizontal() {

@@ -48,6 +48,7 @@ public:
     TextureRef mainTexture() const override;
     bool texturePerQuad() const override { return true; }
     TextureRef quadTexture(std::size_t quad) const override;
+    std::size_t sameTextureRun(std::size_t first, std::size_t quads, TextureRef& texture) const override;
 
     void calculateLayoutInputHorizontal() override;
     void calculateLayoutInputVertical() override;

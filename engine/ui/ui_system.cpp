@@ -14,9 +14,11 @@ namespace engine {
 namespace {
 
 bool hasActiveLayoutGroup(const GameObject& go) {
-    for (auto& g : go.getComponents<LayoutGroup>())
-        if (g->isActiveAndEnabled()) return true;
-    return false;
+    bool active = false;
+    go.forEachComponent<LayoutGroup>([&](const LayoutGroup& g) {
+        if (g.isActiveAndEnabled()) active = true;
+    });
+    return active;
 }
 
 bool hasActiveController(const GameObject& go) {
