@@ -131,19 +131,6 @@ Affine2 localMatrixIn(const RectTransform& rt, const Rect& pr) {
     return {c * sc.x, -sn * sc.y, sn * sc.x, c * sc.y, p.x, p.y};
 }
 
-// RectTransform::worldRect() given the world matrix and rect.
-Rect worldRectOf(const Affine2& m, const Rect& r) {
-    const Vec2 c[4] = {m.apply({r.xMin(), r.yMin()}), m.apply({r.xMin(), r.yMax()}), m.apply({r.xMax(), r.yMax()}),
-                       m.apply({r.xMax(), r.yMin()})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 
 }  // namespace
 
@@ -313,7 +300,7 @@ void Canvas::walk(const GameObject& go, const DrawState& parentState, Walk& w, F
 
     DrawState childState = state;
     if (rt && (mask || rectMask)) {
-        Rect r = worldRectOf(placed ? at.localToWorld : w.world(local), rect);
+        Rect r = (placed ? at.localToWorld : w.world(local)).bounds(rect);
         if (mask) {
             childState.outerClip = state.clip;
             childState.maskRect = r;
