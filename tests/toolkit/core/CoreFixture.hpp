@@ -34,4 +34,17 @@ protected:
     engine::LogCapture log;
 };
 
+// With one started behaviour to host delayed calls, timers and routines.
+class HostFixture : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        hostGo = engine::GameObject::create("host");
+        host = hostGo->addComponent<Host>();
+        engine.frame();
+    }
+    engine::Handle<engine::GameObject> hostGo;
+    engine::Handle<Host> host;
+};
+
 }  // namespace tktest

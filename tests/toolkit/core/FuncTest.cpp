@@ -16,17 +16,7 @@ using engine::Handle;
 
 namespace {
 
-class FuncTest : public tktest::CoreFixture {
-protected:
-    void SetUp() override {
-        CoreFixture::SetUp();
-        hostGo = GameObject::create("host");
-        host = hostGo->addComponent<tktest::Host>();
-        engine.frame();
-    }
-    Handle<GameObject> hostGo;
-    Handle<tktest::Host> host;
-};
+class FuncTest : public tktest::HostFixture {};
 
 TEST_F(FuncTest, WaitNDoRunsOnceAtTheFirstFrameAtOrAfterTheDelay) {
     int runs = 0;

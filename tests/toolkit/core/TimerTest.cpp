@@ -16,22 +16,14 @@ using engine::Handle;
 
 namespace {
 
-class TimerTest : public tktest::CoreFixture {
+class TimerTest : public tktest::HostFixture {
 protected:
-    void SetUp() override {
-        CoreFixture::SetUp();
-        hostGo = GameObject::create("host");
-        host = hostGo->addComponent<tktest::Host>();
-        engine.frame();
-    }
     // A clock that records its texts and its tick and finish moments in `events`.
     _TimerClock makeClock(_eTimeType type, _eTimeDirection dir, float t) {
         return _TimerClock([this] { events.push_back("tick"); }, *host,
                            [this](const std::string& s) { events.push_back(s); }, type, dir,
                            [this] { events.push_back("finish"); }, t);
     }
-    Handle<GameObject> hostGo;
-    Handle<tktest::Host> host;
     std::vector<std::string> events;
 };
 
