@@ -87,14 +87,30 @@ AudioClipRef makeMusic() {
         const auto first = static_cast<std::size_t>(start * kRate);
         const auto n = static_cast<std::size_t>((length + release) * kRate);
         double phase = 0;
-        for (std::size_t i = 0; i < n && first + i < s.size(); ++i) {
+        // Synthesised once at start-up, so the inner loop avoids most transcendental calls: the
+        // sag decays by a constant factor, the partials come from identities.
+        const double sagStep = std::exp(-3.0 / kRate);
+        double sag = 1;
+        const double stepS = std::sin(kTau * hz / kRate), stepC = std::cos(kTau * hz / kRate);
+        double rs = stepS, rc = stepC;  // the first sample is one step in, as the phase sum was
+        for (std::size_t i = 0; i < n && first + i < s.size(); ++i, sag *= sagStep) {
             const double t = static_cast<double>(i) / kRate;
-            double env = std::min(1.0, t / attack) * (0.75 + 0.25 * std::exp(-3 * t));
+            double env = std::min(1.0, t / attack) * (0.75 + 0.25 * sag);
             if (t > length) env *= 0.5 + 0.5 * std::cos(std::numbers::pi * (t - length) / release);
-            const double wobble = 1 + vibrato * std::sin(kTau * 5 * t) * std::min(1.0, t / 0.4);
-            phase += kTau * hz * wobble / kRate;
-            // Odd partials falling fast: between a sine and a triangle.
-            const double v = std::sin(phase) + brightness * (std::sin(2 * phase) * 0.3 + std::sin(3 * phase) * 0.12);
+            double s1, c1;
+            if (vibrato == 0) {
+                // A steady pitch: rotate the phasor by a fixed angle instead of calling sin and cos.
+                s1 = rs;
+                c1 = rc;
+                rs = s1 * stepC + c1 * stepS;
+                rc = c1 * stepC - s1 * stepS;
+            } else {
+                phase += kTau * hz * (1 + vibrato * std::sin(kTau * 5 * t) * std::min(1.0, t / 0.4)) / kRate;
+                s1 = std::sin(phase);
+                c1 = std::cos(phase);
+            }
+            // Odd partials falling fast: between a sine and a triangle (sin 2x, sin 3x from sin x, cos x).
+            const double v = s1 + brightness * (2 * s1 * c1 * 0.3 + s1 * (3 - 4 * s1 * s1) * 0.12);
             s[first + i] += gain * env * v;
         }
     };
