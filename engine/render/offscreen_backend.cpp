@@ -32,7 +32,7 @@ void OffscreenBackend::resize(int width, int height) {
 
 void OffscreenBackend::beginFrame(Color32 background) {
     ++stats_.frames;
-    stats_.commands = stats_.triangles = stats_.quadCopies = stats_.uploads = 0;
+    stats_.commands = stats_.triangles = stats_.quadCopies = stats_.drawCalls = stats_.uploads = 0;
     canvas_->beginFrame(stats_);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);

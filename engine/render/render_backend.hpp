@@ -40,6 +40,7 @@ struct BackendStats {
     int commands = 0;      // this frame
     int triangles = 0;     // this frame
     int quadCopies = 0;    // this frame, drawn as rectangle copies rather than triangles
+    int drawCalls = 0;     // this frame, calls handed to the device (geometry runs and copies)
     int uploads = 0;       // this frame, textures sent to the device
     std::size_t cachedTextures = 0;
 };

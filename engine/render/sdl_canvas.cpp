@@ -221,6 +221,7 @@ void SdlCanvas::setClip(const PixelRect* r) {
 
 void SdlCanvas::drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats& stats, int firstTriangle, int count) {
     if (count <= 0) return;
+    ++stats.drawCalls;
     SDL_Texture* tex = device(src, stats);
     if (tex) setMod(*src.entry, {255, 255, 255, 255});  // vertex colours carry the tint
     const Vertex* v = cmd.vertices.data();
@@ -268,6 +269,7 @@ void SdlCanvas::drawTriangles(const ScreenCommand& cmd, Source& src, BackendStat
             }
         }
         ++stats.quadCopies;
+        ++stats.drawCalls;
         t += 2;
         pending = t;
     }

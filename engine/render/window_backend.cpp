@@ -76,7 +76,7 @@ void WindowBackend::ensureTarget(int w, int h) {
 
 void WindowBackend::beginFrame(Color32 background) {
     ++stats_.frames;
-    stats_.commands = stats_.triangles = stats_.quadCopies = stats_.uploads = 0;
+    stats_.commands = stats_.triangles = stats_.quadCopies = stats_.drawCalls = stats_.uploads = 0;
     canvas_->beginFrame(stats_);
     ensureTarget(width(), height());
     if (target_) SDL_SetRenderTarget(renderer_.get(), target_.get());
