@@ -10,6 +10,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/skeleton/skeleton_renderer.hpp"
+#include "engine/ui/canvas.hpp"
 #include "toolkit/addons/FX_PiscaMaterial.hpp"
 #include "toolkit/addons/G2D_CameraFollowPlayer.hpp"
 #include "toolkit/addons/Sc_ExecuteWhenIStart.hpp"
@@ -120,19 +121,20 @@ void buildDemoAddonsScene(Scene&) {
     fit->OrthoSize = 6;
     fit->Aspect = 0.5625f;
 
-    auto player = worldObject("Player", {0, -2, 0});
+    auto player = worldObject("Player", {0, -2, 0});  // walks on the ground
     sprite(player, circleSprite(), palette::accent, {1.2f, 1.2f}, 4);
     player->addComponent<DemoWalker>();
     auto follow = cam->addComponent<toolkit::G2D_CameraFollowPlayer>();
     follow->player = player->transform().self<Transform>();
     follow->FollowY = false;
 
-    parallaxLayer("Montes", 0.5f, 0.8f, Color{0.55f, 0.70f, 0.55f, 1}, {9, 3}, 1);
-    parallaxLayer("Chao", -4, 0.2f, Color{0.55f, 0.42f, 0.30f, 1}, {9, 2.5f}, 2);
+    parallaxLayer("Montes", 0.5f, 0.8f, Color{0.55f, 0.70f, 0.55f, 1}, {6, 3}, 1);
+    parallaxLayer("Chao", -3.4f, 0.2f, Color{0.55f, 0.42f, 0.30f, 1}, {9, 1.6f}, 2);
     flashingSprite(player);
     character(player);
 
     auto root = canvas();
+    root->getComponent<Canvas>()->setSortingOrder(100);  // the interface over the world
     swipeLabel(root);
     auto menu = button(root, "Menu", "Menu");
     place(menu.go(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-260, 80}, {440, 150});
