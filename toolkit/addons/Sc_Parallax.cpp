@@ -12,11 +12,13 @@ namespace toolkit {
 
 void Sc_Parallax::onEnable() {
     startpos = transform().position().x;
-    if (auto sprite = gameObject().getComponent<engine::SpriteRenderer>())
+    if (auto sprite = gameObject().getComponent<engine::SpriteRenderer>()) {
         length = sprite->bounds().width + Offset;
-    else
+    } else {
+        length = Offset;
         engine::Log::warning("Sc_Parallax: no sprite renderer on this layer; its length is Offset alone",
                              objectName());
+    }
     if (!(length > 0))
         engine::Log::warning("Sc_Parallax: the repeat length is 0 or less; the layer will not wrap", objectName());
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "AddonsFixture.hpp"
 #include "engine/render/camera.hpp"
@@ -157,7 +158,9 @@ TEST_F(SmoothFollowTest, TheBoxClampsOnlyWithBothCornersAndSettlesOnItsEdge) {
         engine.setFrameTime(0.1f);
         engine.runFrames(2);
         EXPECT_EQ(f->transform().position(), bothCorners ? Vec3(5, -2, 3) : Vec3(100, -100, 3));
-        for (auto& root : engine.activeScene().roots()) engine.destroyImmediate(root->handle());
+        std::vector<Handle<GameObject>> roots;
+        for (auto& root : engine.activeScene().roots()) roots.push_back(root->handle());
+        for (auto& root : roots) engine.destroyImmediate(root);
     }
 }
 

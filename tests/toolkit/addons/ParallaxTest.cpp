@@ -119,6 +119,14 @@ TEST_F(ParallaxTest, ALayerOfNoLengthIsLoggedAndShiftsWithoutWrapping) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "0 or less"));
     EXPECT_FLOAT_EQ(cameraTo(100, p), 50);
     EXPECT_FLOAT_EQ(p->startpos, 0);
+
+    // Without a sprite the offset alone is the length, and the layer wraps on it.
+    auto bare = layer(0, false);
+    bare->Offset = 1.5f;
+    bare->setEnabled(false);
+    bare->setEnabled(true);
+    EXPECT_FLOAT_EQ(bare->length, 1.5f);
+    EXPECT_FLOAT_EQ(cameraTo(102, bare), 3);
 }
 
 TEST_F(ParallaxTest, WithoutAFollowerOnTheMainCameraTheLayerStaysPut) {
