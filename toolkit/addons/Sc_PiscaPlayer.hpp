@@ -27,6 +27,8 @@ public:
     void _ForceStopBlink();
 
     void start() override;
+    // The hub caches this effect by handle: letting go of the hub breaks that cycle.
+    void onDestroy() override { playerData.reset(); }
 
 private:
     engine::Routine BlinkCharacter();

@@ -22,6 +22,8 @@ public:
     void _ChangeColor(engine::Color corHere, const std::vector<std::string>& naoColorir);
 
     void start() override;
+    // The hub caches this effect by handle: letting go of the hub breaks that cycle.
+    void onDestroy() override { playerData.reset(); }
 };
 
 }  // namespace toolkit

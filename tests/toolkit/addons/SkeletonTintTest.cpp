@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AddonsFixture.hpp"
+#include "toolkit/addons/Sc_PiscaPlayer.hpp"
 #include "toolkit/addons/Spine_ChangeColor.hpp"
 
 namespace tktest {
@@ -81,6 +83,29 @@ TEST_F(SkeletonTintTest, AMissingHubOrSkeletonIsLoggedAndTintsNothing) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "has no skeleton"));
     (void)loose;
     (void)tinter;
+}
+
+}  // namespace
+}  // namespace tktest
+
+namespace tktest {
+namespace {
+
+// The hub caches its effects by handle and the effects hold the hub: destroying the character
+// must still free them.
+TEST_F(SkeletonTintTest, ADestroyedCharacterFreesItsEffects) {
+    std::weak_ptr<engine::Component> tint, blink;
+    {
+        auto c = character();
+        tint = c.effect->addComponent<Spine_ChangeColor>().shared();
+        blink = c.effect->addComponent<toolkit::Sc_PiscaPlayer>().shared();
+        engine.runFrames(2);
+        engine.destroyImmediate(c.root);
+    }
+    hero = {};
+    engine.runFrames(2);
+    EXPECT_TRUE(tint.expired());
+    EXPECT_TRUE(blink.expired());
 }
 
 }  // namespace
