@@ -1,3 +1,5 @@
+#include "app/DemoAddons.hpp"
+#include "app/DemoDebug.hpp"
 #include "app/DemoScene.hpp"
 #include "app/GameScene.hpp"
 #include "app/GameApp.hpp"
@@ -9,6 +11,8 @@ namespace app {
 void registerScenes(engine::Engine& engine) {
     engine.registerScene("Demo", buildDemoScene);
     engine.registerScene("DemoAd", buildDemoAdScene);
+    engine.registerScene("DemoAddons", buildDemoAddonsScene);
+    engine.registerScene("DemoDebug", buildDemoDebugScene);
     engine.registerScene(kGameScene, buildGameScene);
     engine.registerScene("Initialize", buildInitializeScene);
     engine.registerScene("Menu", buildMenuScene);

@@ -4,28 +4,12 @@
 
 #include "engine/core/guard.hpp"
 #include "engine/core/log.hpp"
-#include "engine/text/utf8.hpp"
+#include "engine/core/text_checks.hpp"
 #include "game/wordsearch/WS_DownWords.hpp"
 #include "game/wordsearch/WS_WinManager.hpp"
 #include "toolkit/core/TextCase.hpp"
 
 namespace game {
-
-namespace {
-
-// White space as the platform's blank-text test knows it.
-bool isBlank(const std::string& text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t c = engine::utf8::decode(text, pos);
-        const bool space = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-                           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-                           c == 0x205F || c == 0x3000;
-        if (!space) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 WS_Ins_Maze::WS_Ins_Maze() {
     _LetrasValidas = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
@@ -44,7 +28,7 @@ void WS_Ins_Maze::_Init(const std::vector<std::optional<std::string>>& words2Fin
 
     Words2Find.clear();
     for (const auto& w : words2Find)
-        if (w && !w->empty() && !isBlank(*w)) Words2Find.push_back(toolkit::TextCase::upper(*w));
+        if (w && !w->empty() && !engine::isBlank(*w)) Words2Find.push_back(toolkit::TextCase::upper(*w));
 
     building_ = true;
     _CellController._FitMazeWithCells(*this)._SetCellInMaze(*this)._RandomAllCells(*this);

@@ -1,0 +1,130 @@
+// The "DemoAddons" scene through the real binary: the camera follows a walking player over two
+// parallax layers in a fitted world box, scripted drags name their direction, a sprite flashes,
+// a tinted skeleton blinks, and the buttons leave the scene or quit.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AppRun.hpp"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+const e2e::Rgba kSky = e2e::rgb(0.62f, 0.80f, 0.93f);
+const e2e::Rgba kHills = e2e::rgb(0.55f, 0.70f, 0.55f);
+const e2e::Rgba kGround = e2e::rgb(0.55f, 0.42f, 0.30f);
+const e2e::Rgba kPrimary = e2e::rgb(0.36f, 0.25f, 0.55f);
+const e2e::Rgba kAccent = e2e::rgb(0.89f, 0.66f, 0.20f);
+const e2e::Rgba kFace = e2e::rgb(0.96f, 0.80f, 0.66f);
+
+// Screen points of the 540 x 960 picture: the world box is 6.75 x 12 units, 80 pixels a unit,
+// the camera on the player's x and at y 0.
+constexpr int kPlayerX = 270, kPlayerY = 640;    // the player at y -2
+constexpr int kFlashX = 126, kFlashY = 352;      // the flashing sprite at (-1.8, 1.6) from the camera
+constexpr int kBodyX = 398, kBodyY = 450;        // the character's body slot
+constexpr int kFaceY = 376;                      // its face slot
+constexpr int kHillsRow = 500, kGroundRow = 750;
+
+// The last x of a row showing `colour`, or -1.
+int rightEdge(const e2e::Picture& p, int y, const e2e::Rgba& colour) {
+    for (int x = p.width() - 1; x >= 0; --x)
+        if (p.at(x, y).near(colour, 6)) return x;
+    return -1;
+}
+
+std::string swipe(long frame, int fromX, int fromY, int toX, int toY) {
+    return "{\"frame\": " + std::to_string(frame) + ", \"drag\": {\"from\": [" + std::to_string(fromX) + ", " +
+           std::to_string(fromY) + "], \"to\": [" + std::to_string(toX) + ", " + std::to_string(toY) +
+           "], \"frames\": 5}}";
+}
+
+TEST(E2eAddonsDemo, TheCameraKeepsThePlayerCentredWhileTheLayersDriftAtTheirOwnPace) {
+    e2e::App app;
+    auto a = app.play({.scene = "DemoAddons", .frames = 60, .shot = "addons-60"});
+    auto b = app.play({.scene = "DemoAddons", .frames = 62, .shot = "addons-62"});
+    auto c = app.play({.scene = "DemoAddons", .frames = 90, .shot = "addons-90"});
+    for (auto* r : {&a, &b, &c}) {
+        ASSERT_TRUE(r->ok()) << r->report();
+        EXPECT_THAT(r->errorLines(), IsEmpty()) << r->report();
+        ASSERT_TRUE(r->picture().valid());
+        // The walking player stays in the middle: the camera follows it.
+        EXPECT_TRUE(r->picture().at(kPlayerX, kPlayerY).near(kAccent, 6)) << r->picture().at(kPlayerX, kPlayerY).str();
+    }
+    EXPECT_FALSE(a.picture().samePixels(b.picture())) << "nothing moved in two frames";
+
+    // Half a second of walking at 2 units a second: the ground (a fifth of the camera's motion)
+    // slides 0.8 units = 64 pixels back, the hills (four fifths) 0.2 units = 16 pixels.
+    const int ground = rightEdge(a.picture(), kGroundRow, kGround) - rightEdge(c.picture(), kGroundRow, kGround);
+    const int hills = rightEdge(a.picture(), kHillsRow, kHills) - rightEdge(c.picture(), kHillsRow, kHills);
+    EXPECT_NEAR(ground, 64, 3);
+    EXPECT_NEAR(hills, 16, 3);
+
+    // The fitted box: the 1.2-unit player is 96 pixels wide.
+    int left = kPlayerX, right = kPlayerX;
+    while (left > 0 && a.picture().at(left - 1, kPlayerY).near(kAccent, 40)) --left;
+    while (right < 539 && a.picture().at(right + 1, kPlayerY).near(kAccent, 40)) ++right;
+    EXPECT_NEAR(right - left + 1, 96, 4);
+}
+
+TEST(E2eAddonsDemo, TheSpriteFlashesAndTheTintedSkeletonBlinksWithItsFaceProtected) {
+    e2e::App app;
+    // Flashes last 0.3 s every 0.8 s from the start; blink halves are 0.5 s, faded first.
+    auto lit = app.play({.scene = "DemoAddons", .frames = 60, .shot = "addons-flash"});   // 1.0 s
+    auto dark = app.play({.scene = "DemoAddons", .frames = 80, .shot = "addons-normal"});  // 1.33 s
+    auto full = app.play({.scene = "DemoAddons", .frames = 45, .shot = "addons-opaque"});  // 0.75 s
+    for (auto* r : {&lit, &dark, &full}) ASSERT_TRUE(r->ok()) << r->report();
+
+    EXPECT_TRUE(lit.picture().at(kFlashX, kFlashY).near(kAccent, 6)) << lit.picture().at(kFlashX, kFlashY).str();
+    EXPECT_TRUE(dark.picture().at(kFlashX, kFlashY).near(kPrimary, 6)) << dark.picture().at(kFlashX, kFlashY).str();
+
+    // Opaque between blinks: the body tinted purple, the face left as it was.
+    EXPECT_TRUE(full.picture().at(kBodyX, kBodyY).near(kPrimary, 6)) << full.picture().at(kBodyX, kBodyY).str();
+    EXPECT_TRUE(full.picture().at(kBodyX, kFaceY).near(kFace, 6)) << full.picture().at(kBodyX, kFaceY).str();
+    // Faded during a blink: the hills show through.
+    const e2e::Rgba faded = dark.picture().at(kBodyX, kBodyY);
+    EXPECT_FALSE(faded.near(kPrimary, 20)) << faded.str();
+    EXPECT_GT(faded.g, kPrimary.g + 40) << faded.str();
+}
+
+TEST(E2eAddonsDemo, ScriptedDragsNameTheirDirection) {
+    const struct {
+        int toX, toY;
+        const char* label;
+    } cases[] = {{420, 300, "Deslize: direita"}, {120, 300, "Deslize: esquerda"},
+                 {270, 150, "Deslize: cima"},    {270, 450, "Deslize: baixo"},
+                 {280, 310, "Deslize na tela"}};  // 10 pixels: no swipe
+    e2e::App app;
+    for (const auto& c : cases) {
+        auto r = app.play({.scene = "DemoAddons", .frames = 30, .input = {swipe(10, 270, 300, c.toX, c.toY)},
+                           .shot = std::string("addons-swipe-") + std::to_string(c.toX) + "-" + std::to_string(c.toY)});
+        ASSERT_TRUE(r.ok()) << r.report();
+        auto label = r.dump.find("Canvas/Swipe");
+        ASSERT_TRUE(label) << r.dump.text();
+        EXPECT_EQ(label->plainText(), c.label);
+    }
+}
+
+TEST(E2eAddonsDemo, TheQuitButtonEndsTheRunWithCodeZero) {
+    e2e::App app;
+    auto r = app.play({.scene = "DemoAddons", .frames = 100000, .input = {e2e::tap(20, "Canvas/Sair")},
+                       .shot = "addons-quit"});
+    ASSERT_TRUE(r.ok()) << r.report();
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_THAT(r.err, HasSubstr("Sc_FecharJogo: quitting"));
+    EXPECT_THAT(r.errorLines(), IsEmpty()) << r.report();
+    EXPECT_TRUE(r.picture().valid());  // the outputs of the last frame are still written
+}
+
+TEST(E2eAddonsDemo, TheMenuButtonLeavesTheScene) {
+    e2e::App app;
+    auto r = app.play({.scene = "DemoAddons", .frames = 40, .input = {e2e::tap(20, "Canvas/Menu")}, .shot = "addons-menu"});
+    ASSERT_TRUE(r.ok()) << r.report();
+    ASSERT_FALSE(r.dump.scenes().empty());
+    // Without a player record the menu sends the player on to the first scene.
+    EXPECT_NE(r.dump.scenes()[0], "DemoAddons") << r.dump.text();
+}
+
+}  // namespace
