@@ -1,4 +1,8 @@
+#include "app/DemoCarousel.hpp"
+#include "app/DemoLetterWheel.hpp"
+#include "app/DemoRace.hpp"
 #include "app/DemoScene.hpp"
+#include "app/DemoWriting.hpp"
 #include "app/GameScene.hpp"
 #include "app/GameApp.hpp"
 #include "app/InitializeScene.hpp"
@@ -9,6 +13,10 @@ namespace app {
 void registerScenes(engine::Engine& engine) {
     engine.registerScene("Demo", buildDemoScene);
     engine.registerScene("DemoAd", buildDemoAdScene);
+    engine.registerScene("DemoCarousel", buildDemoCarouselScene);
+    engine.registerScene("DemoLetterWheel", buildDemoLetterWheelScene);
+    engine.registerScene("DemoRace", buildDemoRaceScene);
+    engine.registerScene("DemoWriting", buildDemoWritingScene);
     engine.registerScene(kGameScene, buildGameScene);
     engine.registerScene("Initialize", buildInitializeScene);
     engine.registerScene("Menu", buildMenuScene);
