@@ -32,12 +32,11 @@ void buildDemoLetterWheelScene(Scene&) {
     for (std::size_t i = 0; i < letters.size(); ++i) {
         // From the top, clockwise.
         const float angle = 3.14159265f / 2 - 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(letters.size());
-        auto tile = image(wheel->gameObjectHandle(), "Tile" + std::to_string(i + 1), palette::primary, circleSprite());
+        auto tile = image(wheel->gameObjectHandle(), "Tile" + std::to_string(i + 1), palette::accent, circleSprite());
         at(tile->gameObjectHandle(), {0.5f, 0.5f}, {200, 200}, {radius * std::cos(angle), radius * std::sin(angle)});
         tile->gameObjectHandle()->addComponent<BoxCollider2D>()->setAutoSizeFromRect(true);
         auto letter = label(tile->gameObjectHandle(), "Letter", std::string(1, letters[i]), 110, palette::ink);
         fill(letter->gameObjectHandle());
-        letter->setRaycastTarget(false);
         tile->gameObjectHandle()->addComponent<game::SN_Letters>();
     }
 

@@ -43,8 +43,10 @@ void buildDemoWritingScene(Scene&) {
     auto card = image(root, "Card", palette::panel, roundedSprite());
     place(card->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -280}, {960, 620});
     auto sentence = label(card->gameObjectHandle(), "Sentence",
-                          "No princípio era o <b>Verbo</b>, e o Verbo estava com Deus.", 64, palette::ink);
+                          "No princípio era o <b>Verbo</b>, e o Verbo estava com Deus.", 64, palette::ink,
+                          TextAnchor::UpperLeft);
     fill(sentence->gameObjectHandle(), 50, 40, 50, 40);
+    sentence->setRaycastTarget(true);  // a tap on it shows the whole sentence
     auto writer = sentence->gameObjectHandle()->addComponent<toolkit::Sc_WritingTP>();
     writer->_LetterTime = 0.06f;
     auto done = label(card->gameObjectHandle(), "Next", "", 44, palette::muted, TextAnchor::LowerRight);
