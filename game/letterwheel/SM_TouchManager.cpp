@@ -16,14 +16,11 @@ void SM_TouchManager::update() {
     if (!input) return;
     // Both, as the word search reads them: a touch the engine also reports as the mouse runs
     // twice in a frame, which lists a tile twice at worst.
-    handle(engine::firstTouch(*input));
-    handle(engine::mouseButton0(*input));
-}
-
-void SM_TouchManager::handle(const engine::Pointer& p) {
-    if (p.pressed) Press();
-    if (p.moved) Drag();
-    if (p.released) Release();
+    for (const engine::Pointer& p : {engine::firstTouch(*input), engine::mouseButton0(*input)}) {
+        if (p.pressed) Press();
+        if (p.moved) Drag();
+        if (p.released) Release();
+    }
 }
 
 engine::Handle<engine::Image> SM_TouchManager::imageUnderPointer() const {

@@ -11,7 +11,6 @@
 
 namespace engine {
 class Image;
-struct Pointer;
 }  // namespace engine
 
 namespace game {
@@ -24,7 +23,6 @@ public:
     void update() override;
 
 private:
-    void handle(const engine::Pointer& p);
     void Press();
     void Drag();
     void Release();
