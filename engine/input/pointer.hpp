@@ -11,6 +11,8 @@
 // Cancelled (a Stationary finger only holds). Mouse: pressed and released are the frames the
 // button went down and up; moved is every frame it is held, the press frame included, as
 // callers that poll the button expect.
+#include <initializer_list>
+
 #include "engine/core/math.hpp"
 #include "engine/input/input.hpp"
 
@@ -37,5 +39,16 @@ Pointer readPointer(const Input& input, bool mouseStandsIn);
 // The same with the current engine's input and its "runs in the editor" setting; none
 // without an input system.
 Pointer readPointer();
+
+// For pieces that poll both in every frame: the first touch's press, move and release steps,
+// then mouse button 0's (a touch the engine also reports as the mouse steps twice).
+template <class Press, class Move, class Release>
+void stepTouchThenMouse(const Input& input, Press&& press, Move&& move, Release&& release) {
+    for (const Pointer& p : {firstTouch(input), mouseButton0(input)}) {
+        if (p.pressed) press();
+        if (p.moved) move();
+        if (p.released) release();
+    }
+}
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/pointer.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "game/letterwheel/SN_Letters.hpp"
 #include "toolkit/core/_Raycast2D.hpp"
 
@@ -16,17 +17,14 @@ void SM_TouchManager::update() {
     if (!input) return;
     // Both, as the word search reads them: a touch the engine also reports as the mouse runs
     // twice in a frame, which lists a tile twice at worst.
-    for (const engine::Pointer& p : {engine::firstTouch(*input), engine::mouseButton0(*input)}) {
-        if (p.pressed) Press();
-        if (p.moved) Drag();
-        if (p.released) Release();
-    }
+    engine::stepTouchThenMouse(*input, [this] { Press(); }, [this] { Drag(); }, [this] { Release(); });
 }
 
 engine::Handle<engine::Image> SM_TouchManager::imageUnderPointer() const {
     auto tile = toolkit::_Raycast2D::_AnyUIMousePos<SN_Letters>();
-    if (!tile) return {};
-    return tile->_IM ? tile->_IM : engine::Handle<engine::Image>{};
+    // A tile without its image or its letter was logged at its start and takes no part.
+    if (!tile || !tile->_IM || !tile->_TP) return {};
+    return tile->_IM;
 }
 
 void SM_TouchManager::Press() {

@@ -2,7 +2,7 @@
 // The letter wheel's input: every frame the first touch and then mouse button 0 each run
 // press, drag and release on the tile under the pointer. A press hides the tile's image, a drag
 // hides each further tile reached, the release shows every hidden image again; the letters
-// stay as they are. Tiles without an image are skipped.
+// stay as they are. Tiles without an image or a letter are skipped.
 // Per-scene singleton; the scene needs a main camera, the input system and 2D physics.
 #include <vector>
 

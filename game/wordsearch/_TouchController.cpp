@@ -14,12 +14,7 @@ void _TouchController::update() {
     if (!TouchOn) return;
     const auto* input = engine::Engine::current().findService<engine::Input>();
     if (!input) return;
-    // The first touch, then mouse button 0, each in turn.
-    for (const engine::Pointer& p : {engine::firstTouch(*input), engine::mouseButton0(*input)}) {
-        if (p.pressed) Press();
-        if (p.moved) Drag();
-        if (p.released) Release();
-    }
+    engine::stepTouchThenMouse(*input, [this] { Press(); }, [this] { Drag(); }, [this] { Release(); });
 }
 
 void _TouchController::Press() {

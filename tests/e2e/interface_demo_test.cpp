@@ -34,13 +34,6 @@ e2e::Rect rectOf(const e2e::Result& r, const std::string& path) {
     }
     return *l->rect;
 }
-// The pixel at a point of an object's rect, as fractions from its bottom-left corner.
-e2e::Rgba pixelIn(const e2e::Result& r, const std::string& path, float fx, float fy) {
-    auto screen = r.dump.screen();
-    if (!screen) return {};
-    e2e::Rect o = rectOf(r, path);
-    return r.picture().atWorld(*screen, o.x + fx * o.w, o.y + fy * o.h);
-}
 std::string textOf(const e2e::Result& r, const std::string& path) {
     auto l = r.dump.find(path);
     return l ? l->attr("text").value_or("") : "";
@@ -58,14 +51,14 @@ TEST(E2eInterfaceDemo, CarouselFollowsATouchDragAndChangesPanelAtTheRelease) {
     EXPECT_LT(p1.centerX(), -1);  // the current panel follows the finger left
     EXPECT_NEAR(p2.centerX() - p1.centerX(), 10.8f, 0.01f);  // its neighbour one screen width beside it
     EXPECT_LT(p2.x, 5.4f);  // and already on screen
-    EXPECT_EQ(pixelIn(mid, "Canvas/Panel2", 0.02f, 0.5f), kAccent);
+    EXPECT_EQ(e2e::pixelAt(mid, "Canvas/Panel2", 0.02f, 0.5f), kAccent);
 
     auto after = app.play({.scene = "DemoCarousel", .frames = 60, .input = {swipe}, .shot = "carousel-after-swipe"});
     ASSERT_TRUE(after.ok()) << after.report();
     EXPECT_NEAR(rectOf(after, "Canvas/Panel2").centerX(), 0, 0.01f);
     EXPECT_NEAR(rectOf(after, "Canvas/Panel1").centerX(), -10.8f, 0.01f);
-    EXPECT_EQ(pixelIn(after, "Canvas/Dots/Dot2", 0.5f, 0.5f), kPrimary);
-    EXPECT_EQ(pixelIn(after, "Canvas/Dots/Dot1", 0.5f, 0.5f), kMuted);
+    EXPECT_EQ(e2e::pixelAt(after, "Canvas/Dots/Dot2", 0.5f, 0.5f), kPrimary);
+    EXPECT_EQ(e2e::pixelAt(after, "Canvas/Dots/Dot1", 0.5f, 0.5f), kMuted);
 }
 
 TEST(E2eInterfaceDemo, CarouselShortDragsSnapBackAndGesturesOnTheTitleOrDotsDoNotSwipe) {
@@ -170,12 +163,12 @@ TEST(E2eInterfaceDemo, SwitchSlidesOffAndBackOnWithItsColours) {
     auto offNow = app.play({.scene = "DemoWriting", .frames = 70, .input = {off}, .shot = "switch-off"});
     EXPECT_NEAR(rectOf(offNow, "Canvas/Switch/Background/Handle").centerX() - centre, -0.58f, 0.01f);
     // The toggle tints its background a little by state.
-    EXPECT_TRUE(pixelIn(offNow, "Canvas/Switch/Background", 0.85f, 0.5f).near(kMuted, 12));
+    EXPECT_TRUE(e2e::pixelAt(offNow, "Canvas/Switch/Background", 0.85f, 0.5f).near(kMuted, 12));
 
     auto onAgain = app.play({.scene = "DemoWriting", .frames = 130, .input = {off, e2e::tap(80, "Canvas/Switch")}, .shot = "switch-on-again"});
     EXPECT_EQ(textOf(onAgain, "Canvas/SwitchState"), "ligado");
     EXPECT_NEAR(rectOf(onAgain, "Canvas/Switch/Background/Handle").centerX() - centre, 0.58f, 0.01f);
-    EXPECT_TRUE(pixelIn(onAgain, "Canvas/Switch/Background", 0.15f, 0.5f).near(kPrimary, 12));
+    EXPECT_TRUE(e2e::pixelAt(onAgain, "Canvas/Switch/Background", 0.15f, 0.5f).near(kPrimary, 12));
 }
 
 // ---- letter wheel: tiles from the top, clockwise (A, L, M, A)
@@ -187,7 +180,7 @@ TEST(E2eInterfaceDemo, LetterWheelHidesTheTilesDraggedOverUntilTheRelease) {
         line(28, "move", "\"Canvas/Wheel/Tile3\""), line(40, "release", "true")};
     // Beside the letter, inside the tile: the tile's colour, or the wheel's when hidden.
     auto tileColour = [](const e2e::Result& r, int i) {
-        return pixelIn(r, "Canvas/Wheel/Tile" + std::to_string(i), 0.2f, 0.5f);
+        return e2e::pixelAt(r, "Canvas/Wheel/Tile" + std::to_string(i), 0.2f, 0.5f);
     };
     auto mid = app.play({.scene = "DemoLetterWheel", .frames = 34, .input = gesture, .shot = "wheel-mid-drag"});
     ASSERT_TRUE(mid.ok()) << mid.report();

@@ -28,7 +28,8 @@ using engine::Vec2;
 
 namespace {
 
-// Four tiles A, L, M, A in a row across the middle of the screen, and one tile without an image.
+// Four tiles A, L, M, A in a row across the middle of the screen, then one tile without an image
+// and one without a letter.
 class LetterWheelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,12 +44,16 @@ protected:
             auto canvas = GameObject::createUI("Canvas");
             canvas->addComponent<engine::Canvas>();
             const char* letters = "ALMA";
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < 6; ++i) {
                 auto go = GameObject::createUI("Tile" + std::to_string(i), canvas);
                 go->rectTransform()->setSizeDelta({150, 150});
-                go->rectTransform()->setAnchoredPosition({-400.0f + 200.0f * i, 0});
-                if (i < 4) go->addComponent<engine::Image>();
+                go->rectTransform()->setAnchoredPosition({-500.0f + 200.0f * i, i < 4 ? 0.0f : 300.0f});
+                if (i != 4) go->addComponent<engine::Image>();
                 go->addComponent<engine::BoxCollider2D>()->setAutoSizeFromRect(true);
+                if (i == 5) {
+                    tiles.push_back(go->addComponent<game::SN_Letters>());
+                    continue;
+                }
                 auto letter = GameObject::createUI("Letter", go);
                 letter->rectTransform()->stretchToParent();
                 letter->addComponent<engine::Text>()->setText(i < 4 ? std::string(1, letters[i]) : "?");
@@ -110,7 +115,9 @@ TEST_F(LetterWheelTest, TilesTakeTheirImageAndLetterAndTheWordListIsFixed) {
     EXPECT_TRUE(tiles[0]->_IM);
     EXPECT_EQ(tiles[2]->_TP->text(), "M");
     EXPECT_FALSE(tiles[4]->_IM);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Image"));  // the tile without an image says so
+    EXPECT_FALSE(tiles[5]->_TP);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Image"));  // each missing part is logged
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Text"));
     EXPECT_EQ(words->_Words, (std::vector<std::string>{"ALMA", "MALA", "LAMA"}));
 }
 
@@ -121,8 +128,10 @@ TEST_F(LetterWheelTest, AMouseDragHidesTheTilesCrossedInOrderAndTheReleaseShowsT
     mouseTo(over(1));
     mouseTo(over(2));  // already hidden in this press: nothing
     mouseTo(over(4));  // no image: skipped
+    mouseTo(over(5));  // no letter: skipped too
     EXPECT_EQ(listed(), (std::vector<int>{0, 2, 1}));
     EXPECT_EQ(shownImages(), "...x");
+    EXPECT_TRUE(tiles[5]->_IM->enabled());
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(tiles[static_cast<std::size_t>(i)]->_TP->enabled());  // letters stay
     mouseUp();
     EXPECT_TRUE(listed().empty());
