@@ -18,6 +18,7 @@ void Ft_UIPositionClassifier::_Init(Players basePlayers, engine::Handle<engine::
                            gameObject().name());
         return;
     }
+    if (Timer) Timer->_Stop();  // one ranking timer at a time
     auto me = self<Ft_UIPositionClassifier>();
     Timer.emplace(*this, upTime,
                   [me, basePlayers = std::move(basePlayers), player = std::move(player),

@@ -44,26 +44,28 @@ void Sc_WritingTP::restartWriting() {
 }
 
 engine::Routine Sc_WritingTP::Writing() {
-    for (;;) {
-        if (!_TPHere) co_return;
-        const engine::Utf16Index all(Text2Write);
-        const int size = static_cast<int>(all.size());
-        if (all.size() == engine::Utf16Index::length(_TPHere->text())) {
-            Escrevendo = false;
-            routine_ = {};
-            _Next.invoke();
-            co_return;
-        }
-        TextPosition = std::clamp(TextPosition + 1, 0, size);
-        if (TextPosition > 0 && all.unit(static_cast<std::size_t>(TextPosition - 1)) == u'<') {
-            // A tag shows whole, brackets included; without a closing ">" it is plain text.
-            int close = TextPosition;
-            while (close < size && all.unit(static_cast<std::size_t>(close)) != u'>') ++close;
-            if (close < size) TextPosition = close + 1;
-        }
-        _TPHere->setText(std::string(all.prefix(static_cast<std::size_t>(TextPosition))));
-        co_await engine::WaitSeconds{_LetterTime};
+    while (WriteStep()) co_await engine::WaitSeconds{_LetterTime};
+}
+
+bool Sc_WritingTP::WriteStep() {
+    if (!_TPHere) return false;
+    const engine::Utf16Index all(Text2Write);
+    const int size = static_cast<int>(all.size());
+    if (all.size() == engine::Utf16Index::length(_TPHere->text())) {
+        Escrevendo = false;
+        routine_ = {};
+        _Next.invoke();
+        return false;
     }
+    TextPosition = std::clamp(TextPosition + 1, 0, size);
+    if (TextPosition > 0 && all.unit(static_cast<std::size_t>(TextPosition - 1)) == u'<') {
+        // A tag shows whole, brackets included; without a closing ">" it is plain text.
+        int close = TextPosition;
+        while (close < size && all.unit(static_cast<std::size_t>(close)) != u'>') ++close;
+        if (close < size) TextPosition = close + 1;
+    }
+    _TPHere->setText(std::string(all.prefix(static_cast<std::size_t>(TextPosition))));
+    return true;
 }
 
 void Sc_WritingTP::onPointerClick(const engine::PointerEventData&) {

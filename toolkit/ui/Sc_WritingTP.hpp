@@ -38,6 +38,8 @@ public:
 
 private:
     engine::Routine Writing();
+    // One step of a writing; false once the text is complete (after raising _Next).
+    bool WriteStep();
     void restartWriting();
 
     std::string Text2Write;

@@ -216,6 +216,19 @@ TEST_F(PositionLabelTest, InitRanksOnePeriodLaterAndThenEveryPeriod) {
     EXPECT_EQ(label->shown(), "2°");
 }
 
+TEST_F(PositionLabelTest, ASecondInitReplacesTheFirstTimer) {
+    make({-5, 2, -9});
+    label->_Init(racers, racer(0), 0.1f, xOf, [] { return 10.0f; }, true);
+    engine.frame();
+    EXPECT_EQ(label->shown(), "2°");
+    label->_Init(racers, racer(2), 0.5f, xOf, [] { return 10.0f; }, true);
+    racers[0]->setPosition({10, 0, 0});  // the first timer's player would now lead
+    engine.runFrames(4);
+    EXPECT_EQ(label->shown(), "2°");
+    engine.frame();
+    EXPECT_EQ(label->shown(), "3°");
+}
+
 TEST_F(PositionLabelTest, MissingCallbacksAreLoggedAndStartNothing) {
     make({1, 2});
     label->_Init(racers, racer(0), 0.1f, {}, [] { return 0.0f; });
