@@ -1,5 +1,7 @@
 #include "toolkit/ui/DoAct_Toogle.hpp"
 
+#include <memory>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/rect_transform.hpp"
@@ -26,9 +28,10 @@ void DoAct_Toogle::awake() {
     if (backgroundImage) backgroundDefaultColor = backgroundImage->color();
     if (handleImage) handleDefaultColor = handleImage->color();
     if (toggle) {
-        auto me = self<DoAct_Toogle>();
-        listener_ = toggle->onValueChanged.addListener(me.shared(), [me](bool on) {
-            if (me) me->_Active(on);
+        // Held weakly: the skin holds the toggle, so a strong hold here would keep both alive.
+        std::weak_ptr<DoAct_Toogle> me = self<DoAct_Toogle>().shared();
+        listener_ = toggle->onValueChanged.addListener(self<DoAct_Toogle>().shared(), [me](bool on) {
+            if (auto p = me.lock(); p && !p->destroyed()) p->_Active(on);
         });
     }
 }

@@ -1,6 +1,7 @@
 #include "toolkit/ui/Ft_UIPositionClassifier.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -19,11 +20,13 @@ void Ft_UIPositionClassifier::_Init(Players basePlayers, engine::Handle<engine::
         return;
     }
     if (Timer) Timer->_Stop();  // one ranking timer at a time
-    auto me = self<Ft_UIPositionClassifier>();
+    // Held weakly: the timer is the component's own, so a strong hold would keep it alive.
+    std::weak_ptr<Ft_UIPositionClassifier> me = self<Ft_UIPositionClassifier>().shared();
     Timer.emplace(*this, upTime,
                   [me, basePlayers = std::move(basePlayers), player = std::move(player),
                    getActualPoint = std::move(getActualPoint), getEndPoint = std::move(getEndPoint), greaterBetter] {
-                      if (me) me->_UpdateList(basePlayers, player, getActualPoint, getEndPoint, greaterBetter);
+                      if (auto p = me.lock(); p && !p->destroyed())
+                          p->_UpdateList(basePlayers, player, getActualPoint, getEndPoint, greaterBetter);
                   });
     Timer->_Start();
 }

@@ -32,10 +32,11 @@ void UI_ContadorLargada::start() {
     else
         engine::Log::error("UI_ContadorLargada sem TextMeshProUGUI no seu objeto", gameObject().name());
     std::weak_ptr<engine::Text> label = TP_Here.shared();
-    auto me = self<UI_ContadorLargada>();
+    // Held weakly: the clock is the component's own, so a strong hold would keep it alive.
+    std::weak_ptr<UI_ContadorLargada> me = self<UI_ContadorLargada>().shared();
     _TimerClock = std::make_unique<toolkit::_TimerClock>(
         [me] {
-            if (me) me->Tick();
+            if (auto p = me.lock(); p && !p->destroyed()) p->Tick();
         },
         *this,
         // Tick rewrites the label in the same frame, so the clock's own text is never seen.
@@ -44,7 +45,7 @@ void UI_ContadorLargada::start() {
         },
         _eTimeType::Seconds, _eTimeDirection::CountDown,
         [me] {
-            if (me) me->Finish();
+            if (auto p = me.lock(); p && !p->destroyed()) p->Finish();
         },
         static_cast<float>(CountDown));
     if (TP_Here) TP_Here->setText(std::to_string(CountDown) + "...");
