@@ -31,6 +31,8 @@ GameApp::GameApp(AppOptions options, std::filesystem::path executableDir, bool n
     : options_(std::move(options)), executableDir_(std::move(executableDir)) {
     EngineConfig cfg;
     cfg.headless = options_.headless || nullBackend;
+    // A desktop window has a person with a mouse; an input script may say so headless.
+    cfg.runsInEditor = !cfg.headless;
     // A player gets new boards and nicknames each launch; headless runs stay repeatable.
     if (options_.seed)
         cfg.seed = *options_.seed;

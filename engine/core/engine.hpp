@@ -55,6 +55,9 @@ struct EngineConfig {
     float fixedFrameTime = 1.0f / 60.0f;  // simulated frame length when headless
     std::uint64_t seed = 12345;
     bool shuffleWakeOrder = false;
+    // A person with a mouse at a desktop window, as in an editor: pieces that read the mouse
+    // only there (where a phone has touches alone) read it. Off headless unless set.
+    bool runsInEditor = false;
 };
 
 // A service: any engine-wide object owned by the engine (preferences, tweens, audio, ...).
@@ -91,6 +94,8 @@ public:
     static bool exists();
 
     const EngineConfig& config() const { return config_; }
+    bool runsInEditor() const { return config_.runsInEditor; }
+    void setRunsInEditor(bool on) { config_.runsInEditor = on; }
     Time& time() { return time_; }
     Random& random() { return random_; }
     Calendar& calendar() { return calendar_; }

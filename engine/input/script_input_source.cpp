@@ -82,7 +82,7 @@ std::optional<ScriptInputSource::Action> ScriptInputSource::parseLine(std::strin
         {"tap", int(Kind::Tap)},         {"press", int(Kind::Press)},     {"move", int(Kind::Move)},
         {"release", int(Kind::Release)}, {"hold", int(Kind::Hold)},       {"drag", int(Kind::Drag)},
         {"key", int(Kind::Key)},         {"keyDown", int(Kind::KeyDown)}, {"keyUp", int(Kind::KeyUp)},
-        {"text", int(Kind::Text)},       {"wheel", int(Kind::Wheel)},
+        {"text", int(Kind::Text)},       {"wheel", int(Kind::Wheel)},     {"editor", int(Kind::Editor)},
     };
     json j = json::parse(line, nullptr, false);
     if (j.is_discarded()) return lineError(number, "not valid JSON"), std::nullopt;
@@ -105,7 +105,7 @@ std::optional<ScriptInputSource::Action> ScriptInputSource::parseLine(std::strin
         if (!known) return lineError(number, "unknown key '" + k + "'"), std::nullopt;
     }
     if (!actionKey)
-        return lineError(number, "no action (tap, press, move, release, hold, drag, key, keyDown, keyUp, text, wheel)"),
+        return lineError(number, "no action (tap, press, move, release, hold, drag, key, keyDown, keyUp, text, wheel, editor)"),
                std::nullopt;
 
     auto frame = j.find("frame");
@@ -185,6 +185,10 @@ std::optional<ScriptInputSource::Action> ScriptInputSource::parseLine(std::strin
                 return lineError(number, "\"wheel\" must be [dx, dy]"), std::nullopt;
             a.delta = Vec2(v[0].get<float>(), v[1].get<float>());
             break;
+        case Kind::Editor:
+            if (!v.is_boolean()) return lineError(number, "\"editor\" must be true or false"), std::nullopt;
+            a.on = v.get<bool>();
+            break;
     }
     return a;
 }
@@ -263,6 +267,10 @@ void ScriptInputSource::fire(const Action& a, long start) {
         case Kind::KeyUp: schedule(start, KeyEvent{a.key, false, false}); break;
         case Kind::Text: schedule(start, TextEvent{a.text}); break;
         case Kind::Wheel: schedule(start, MouseWheelEvent{a.delta}); break;
+        case Kind::Editor:
+            // A setting, not an event: it holds from this frame's updates on.
+            if (Engine::exists()) Engine::current().setRunsInEditor(a.on);
+            break;
     }
 }
 

@@ -18,6 +18,8 @@
 //   {"frame": 62, "keyDown": "LeftShift"}  {"frame": 70, "keyUp": "LeftShift"}
 //   {"frame": 64, "text": "Ana"}                     typed text (UTF-8)
 //   {"frame": 66, "wheel": [0, -1]}                  mouse wheel steps
+//   {"frame": 1, "editor": true}                     the engine's "runs in the editor" setting
+//        from this frame on (pieces that read the mouse only there then read it headless too)
 //
 // A point is [x, y] in screen pixels (origin top-left, y down) or an object path, which the
 // resolver turns into a screen point when the action fires. Pointer actions use touch 0; add
@@ -63,7 +65,7 @@ private:
         std::optional<Vec2> point;
         std::string path;
     };
-    enum class Kind { Tap, Press, Move, Release, Hold, Drag, Key, KeyDown, KeyUp, Text, Wheel };
+    enum class Kind { Tap, Press, Move, Release, Hold, Drag, Key, KeyDown, KeyUp, Text, Wheel, Editor };
     struct Action {
         int line = 0;
         long frame = 0;
@@ -75,6 +77,7 @@ private:
         std::string text;
         Vec2 delta;
         bool mouse = false;
+        bool on = false;  // Editor
         std::int64_t id = 0;
         bool fired = false;
     };

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/pointer.hpp"
 #include "game/wordsearch/WS_Cell.hpp"
 #include "game/wordsearch/WS_Ins_Maze.hpp"
 #include "game/wordsearch/_LineController.hpp"
@@ -13,15 +14,7 @@ void _TouchController::update() {
     if (!TouchOn) return;
     const auto* input = engine::Engine::current().findService<engine::Input>();
     if (!input) return;
-    if (input->touchCount() > 0) {
-        const engine::Touch& t = input->touch(0);
-        if (t.phase == engine::TouchPhase::Began) Press();
-        if (t.phase == engine::TouchPhase::Moved) Drag();
-        if (t.phase == engine::TouchPhase::Ended) Release();
-    }
-    if (input->getMouseButtonDown(0)) Press();
-    if (input->getMouseButton(0)) Drag();
-    if (input->getMouseButtonUp(0)) Release();
+    engine::stepTouchThenMouse(*input, [this] { Press(); }, [this] { Drag(); }, [this] { Release(); });
 }
 
 void _TouchController::Press() {

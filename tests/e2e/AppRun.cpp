@@ -401,6 +401,17 @@ const Picture& Result::picture() const {
     return *picture_;
 }
 
+Rgba pixelAt(const Result& r, std::string_view path, float fx, float fy) {
+    auto screen = r.dump.screen();
+    auto line = r.dump.find(path);
+    if (!screen || !line || !line->rect) {
+        ADD_FAILURE() << "no rect for " << path << " in\n" << r.dump.text();
+        return {};
+    }
+    const Rect& o = *line->rect;
+    return r.picture().atWorld(*screen, o.x + fx * o.w, o.y + fy * o.h);
+}
+
 Result runProcess(const fs::path& program, const std::vector<std::string>& args, const fs::path& cwd,
                   const std::vector<std::string>& env, double timeoutSeconds, const fs::path& logStem) {
     Result r;

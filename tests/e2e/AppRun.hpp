@@ -159,6 +159,10 @@ private:
     mutable std::optional<Picture> picture_;
 };
 
+// The screenshot's pixel at a point of a dumped object's rect, given as fractions from its
+// bottom-left corner; a failure (and a blank pixel) when the dump has no rect for `path`.
+Rgba pixelAt(const Result& r, std::string_view path, float fx, float fy);
+
 struct Play {
     std::string scene{};               // empty: the app's first scene
     long frames = 30;

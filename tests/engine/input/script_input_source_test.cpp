@@ -178,6 +178,7 @@ TEST_F(ScriptTest, MalformedLinesAreLoggedByNumberAndSkipped) {
         R"({"frame": 1, "tap": [1, 2], "device": "pen"})",
         R"({"frame": 1, "release": false})",
         R"({"frmae": 1, "tap": [1, 2]})",
+        R"({"frame": 1, "editor": "yes"})",
     };
     std::string text = "# taps and typos\n{\"frame\": 1, \"tap\": [3, 4]}\n";
     for (const char* line : bad) text += std::string(line) + "\n";
@@ -197,6 +198,16 @@ TEST_F(ScriptTest, MalformedLinesAreLoggedByNumberAndSkipped) {
     EXPECT_EQ(input.touch(0).position, Vec2(3, 4));  // the good lines still run
     engine.frame();
     EXPECT_TRUE(input.getKeyDown(Key::Escape));
+}
+
+TEST_F(ScriptTest, EditorLinesSwitchTheEngineSettingFromTheirFrame) {
+    load(R"({"frame": 2, "editor": true}
+{"frame": 4, "editor": false})");
+    const bool expected[] = {false, true, true, false};
+    for (bool on : expected) {
+        engine.frame();
+        EXPECT_EQ(engine.runsInEditor(), on) << "frame " << engine.time().frameCount;
+    }
 }
 
 TEST_F(ScriptTest, AnUnplaceablePathSkipsOnlyThatAction) {
