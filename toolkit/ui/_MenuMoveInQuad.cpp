@@ -23,6 +23,11 @@ void _MenuMoveInQuad::start() {
         return;
     }
     const auto [tx, ty] = CalculateProportionalTimer();
+    if (!(tx > 0 || ty > 0)) {
+        // An endless lap of no length would spin within a single frame.
+        engine::Log::warning("_MenuMoveInQuad: volta sem duração, o elemento fica parado", gameObject().name());
+        return;
+    }
     engine::RectTransform& rt = *uiTransform;
     initialPosition = rt.anchoredPosition();
     const float x0 = initialPosition.x, y0 = initialPosition.y;
