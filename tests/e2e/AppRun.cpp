@@ -401,6 +401,14 @@ const Picture& Result::picture() const {
     return *picture_;
 }
 
+std::optional<Rgba> Result::pixelIn(std::string_view path, float fx, float fy) const {
+    auto screen = dump.screen();
+    auto line = dump.find(path);
+    if (!screen || !line || !line->rect) return std::nullopt;
+    const Rect& o = *line->rect;
+    return picture().atWorld(*screen, o.x + fx * o.w, o.y + fy * o.h);
+}
+
 Result runProcess(const fs::path& program, const std::vector<std::string>& args, const fs::path& cwd,
                   const std::vector<std::string>& env, double timeoutSeconds, const fs::path& logStem) {
     Result r;

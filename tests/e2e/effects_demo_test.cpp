@@ -22,16 +22,11 @@ const e2e::Rgba kRose = e2e::rgb(0.85f, 0.33f, 0.42f);
 const e2e::Rgba kTeal = e2e::rgb(0.16f, 0.55f, 0.58f);
 const e2e::Rgba kInk = e2e::rgb(0.23f, 0.16f, 0.10f);
 
-// The pixel at a point of an object's dumped rect, as fractions from its bottom-left.
+// The pixel at a point of an object's rect, as fractions from its bottom-left.
 e2e::Rgba pixelAt(const e2e::Result& r, const std::string& path, float fx, float fy) {
-    auto screen = r.dump.screen();
-    auto line = r.dump.find(path);
-    if (!screen || !line || !line->rect) {
-        ADD_FAILURE() << "no rect for " << path;
-        return {};
-    }
-    const e2e::Rect& o = *line->rect;
-    return r.picture().atWorld(*screen, o.x + fx * o.w, o.y + fy * o.h);
+    auto p = r.pixelIn(path, fx, fy);
+    if (!p) ADD_FAILURE() << "no rect for " << path;
+    return p.value_or(e2e::Rgba{});
 }
 
 // Whether some pixel of an object's rect (sampled on a grid) is near a colour.

@@ -55,13 +55,6 @@ const std::array<engine::Vec2, 4>& UIGradientUtils::VerticePositions() {
 
 float UIGradientUtils::InverseLerp(float a, float b, float v) { return a == b ? 0 : (v - a) / (b - a); }
 
-engine::Color UIGradientUtils::Bilerp(engine::Color a1, engine::Color a2, engine::Color b1, engine::Color b2,
-                                      engine::Vec2 t) {
-    const engine::Color a = a1 + (a2 - a1) * t.x;
-    const engine::Color b = b1 + (b2 - b1) * t.x;
-    return a + (b - a) * t.y;
-}
-
 void UIGradientUtils::Lerp(const engine::UIVertex& a, const engine::UIVertex& b, float t, engine::UIVertex& c) {
     c.position = a.position + (b.position - a.position) * t;
     c.normal = a.normal + (b.normal - a.normal) * t;
@@ -72,8 +65,32 @@ void UIGradientUtils::Lerp(const engine::UIVertex& a, const engine::UIVertex& b,
     lerpFirstThree(a.uv1, b.uv1, t, c.uv1);
 }
 
+namespace {
+
+// Each byte as a float over 255, as toColor divides it, without dividing at every vertex.
+const std::array<float, 256>& byteFractions() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) t[i] = static_cast<float>(i) / 255.0f;
+        return t;
+    }();
+    return table;
+}
+
+// engine::toByte without a library call: adding and taking away 2^23 leaves a float in
+// [0, 255] rounded to the nearest whole number, a tie to the even one, as nearbyint does in
+// the default rounding mode. NaN gives 0.
+std::uint8_t toByte(float v) {
+    const float limited = v > 0 ? (v < 1 ? v : 1) : 0;
+    const float shifted = limited * 255.0f + 8388608.0f;  // the rounding happens here
+    return static_cast<std::uint8_t>(shifted - 8388608.0f);
+}
+
+}  // namespace
+
 engine::Color32 UIGradientUtils::Tint(engine::Color32 vertex, engine::Color c) {
-    return engine::toColor32(engine::toColor(vertex) * c);
+    const auto& f = byteFractions();
+    return {toByte(f[vertex.r] * c.r), toByte(f[vertex.g] * c.g), toByte(f[vertex.b] * c.b), toByte(f[vertex.a] * c.a)};
 }
 
 engine::Rect UIGradientUtils::EffectRect(const engine::MeshEffect& effect, bool& warned) {

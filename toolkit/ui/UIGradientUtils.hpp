@@ -40,7 +40,11 @@ public:
     // 0 when a = b; not limited to [0, 1].
     static float InverseLerp(float a, float b, float v);
     // Along x between a1 and a2 and between b1 and b2, then along y; not limited.
-    static engine::Color Bilerp(engine::Color a1, engine::Color a2, engine::Color b1, engine::Color b2, engine::Vec2 t);
+    static engine::Color Bilerp(engine::Color a1, engine::Color a2, engine::Color b1, engine::Color b2, engine::Vec2 t) {
+        const engine::Color a = a1 + (a2 - a1) * t.x;
+        const engine::Color b = b1 + (b2 - b1) * t.x;
+        return a + (b - a) * t.y;
+    }
     // Position and normal; colour per byte cut towards zero; tangent and uv0, uv1 with their
     // fourth component 0. uv2 and uv3 of c stay as they were.
     static void Lerp(const engine::UIVertex& a, const engine::UIVertex& b, float t, engine::UIVertex& c);

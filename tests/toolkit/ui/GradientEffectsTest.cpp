@@ -111,6 +111,14 @@ TEST_F(GradientTest, TintMultipliesTheVertexColourAndRoundsHalfToEven) {
     const Color32 orange{255, 128, 0, 255};
     EXPECT_EQ(UIGradientUtils::Tint(orange, Color::white()), orange);
     EXPECT_EQ(UIGradientUtils::Tint(orange, Color{0.5f, 0.5f, 0.5f, 1}), (Color32{128, 64, 0, 255}));
+    // Every byte and a spread of factors agree with the engine's conversion; NaN and factors
+    // out of range stay within a byte.
+    for (int v = 0; v < 256; ++v)
+        for (float f : {0.0f, 0.25f, 0.5f, 0.3333f, 0.77f, 1.0f}) {
+            const auto b = static_cast<std::uint8_t>(v);
+            ASSERT_EQ(UIGradientUtils::Tint({b, b, b, b}, Color{f, f, f, f}).r, engine::toByte(b / 255.0f * f)) << v << " " << f;
+        }
+    EXPECT_EQ(UIGradientUtils::Tint(orange, Color{std::nanf(""), 2, -1, 1}), (Color32{0, 255, 0, 255}));
     // The same through an effect on an orange image.
     auto g = imageWith<toolkit::UIGradient>({100, 100}, orange);
     g->m_color1 = g->m_color2 = Color{0.5f, 0.5f, 0.5f, 1};
