@@ -161,7 +161,8 @@ void buildDemoEffectsScene(Scene&) {
         at(dot->gameObjectHandle(), {0.5f, 0.5f}, {30, 30}, dir * kRadarRadius);
         markers.push_back(dot->gameObjectHandle()->transform().self<Transform>());
         auto name = label(axes, std::string("Axis") + std::to_string(a), names[a], 36, palette::ink);
-        at(name->gameObjectHandle(), {0.5f, 0.5f}, {300, 50}, dir * (kRadarRadius + 55));
+        // Names beside the side dots, above and below the others.
+        at(name->gameObjectHandle(), {0.5f, 0.5f}, {300, 50}, dir * (kRadarRadius + 55) + Vec2{dir.x * 110, 0});
     }
     auto full = radarChart(radar, "Full", {palette::primary.r, palette::primary.g, palette::primary.b, 0.18f}, markers);
     auto chart = radarChart(radar, "Chart", {palette::primary.r, palette::primary.g, palette::primary.b, 0.8f}, markers);
