@@ -9,8 +9,8 @@
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/input_field.hpp"
-#include "engine/ui/mesh_effect.hpp"
 #include "engine/ui/toggle.hpp"
+#include "toolkit/ui/UIGradient.hpp"
 
 namespace app {
 
@@ -18,23 +18,6 @@ using namespace engine;
 using namespace app::kit;
 
 namespace {
-
-// Colours a graphic's vertices from top to bottom between two colours.
-class DemoGradient : public MeshEffect {
-public:
-    Color top{0.36f, 0.25f, 0.55f, 1};
-    Color bottom{0.89f, 0.66f, 0.20f, 1};
-    void modifyMesh(std::vector<UIVertex>& vertices) override {
-        if (vertices.empty()) return;
-        float lo = vertices[0].position.y, hi = lo;
-        for (auto& v : vertices) {
-            lo = std::min(lo, v.position.y);
-            hi = std::max(hi, v.position.y);
-        }
-        float span = hi - lo > 0 ? hi - lo : 1;
-        for (auto& v : vertices) v.color = toColor32(lerp(bottom, top, (v.position.y - lo) / span));
-    }
-};
 
 // Moves its object back and forth for as long as the scene runs.
 class DemoSwing : public Behaviour {
@@ -89,7 +72,9 @@ void buildDemoScene(Scene&) {
 
     auto card = image(root, "Gradient", Color::white(), roundedSprite());
     place(card->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -420}, {900, 260});
-    card->gameObjectHandle()->addComponent<DemoGradient>();
+    auto gradient = card->gameObjectHandle()->addComponent<toolkit::UIGradient>();
+    gradient->m_color1 = palette::primary;  // top
+    gradient->m_color2 = palette::accent;   // bottom
     auto cardText = label(card->gameObjectHandle(), "Text", "Gradiente", 72, Color::white());
     fill(cardText->gameObjectHandle());
 

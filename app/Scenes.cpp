@@ -1,6 +1,7 @@
 #include "app/DemoAddons.hpp"
 #include "app/DemoCarousel.hpp"
 #include "app/DemoDebug.hpp"
+#include "app/DemoEffects.hpp"
 #include "app/DemoLetterWheel.hpp"
 #include "app/DemoRace.hpp"
 #include "app/DemoScene.hpp"
@@ -18,6 +19,7 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("DemoAddons", buildDemoAddonsScene);
     engine.registerScene("DemoCarousel", buildDemoCarouselScene);
     engine.registerScene("DemoDebug", buildDemoDebugScene);
+    engine.registerScene("DemoEffects", buildDemoEffectsScene);
     engine.registerScene("DemoLetterWheel", buildDemoLetterWheelScene);
     engine.registerScene("DemoRace", buildDemoRaceScene);
     engine.registerScene("DemoWriting", buildDemoWritingScene);

@@ -33,7 +33,7 @@ void circleWipePass(const RenderImage& src, RenderImage& dst, const Material& m)
     const float big = std::max(sx, sy);
     sx /= big;
     sy /= big;
-    const Color32 paint = toColor32(m.color());
+    const Color32 paint = toColor32(m.getColor("_Color", Color::black()));  // a curtain is black unless told
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* in = src.row(y);
         std::uint32_t* out = dst.row(y);

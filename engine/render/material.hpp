@@ -2,7 +2,8 @@
 // Shader and Material. Shaders are the engine's built-in drawing programs, found by name:
 //   "Sprites/Default", "UI/Default", "Unlit/Color": vertex colour times the material colour;
 //   "Copy": a full-screen pass that copies the frame;
-//   "CircleWipe": a full-screen pass that paints the material colour outside an ellipse.
+//   "CircleWipe": a full-screen pass that paints the material colour (black when none is set)
+//                 outside an ellipse of "_Radius", weighted by "_Horizontal" and "_Vertical".
 // A Material is a value: a shader with a colour and named float, int and colour parameters.
 #include <string>
 #include <string_view>

@@ -401,15 +401,18 @@ const Picture& Result::picture() const {
     return *picture_;
 }
 
-Rgba pixelAt(const Result& r, std::string_view path, float fx, float fy) {
-    auto screen = r.dump.screen();
-    auto line = r.dump.find(path);
-    if (!screen || !line || !line->rect) {
-        ADD_FAILURE() << "no rect for " << path << " in\n" << r.dump.text();
-        return {};
-    }
+std::optional<Rgba> Result::pixelIn(std::string_view path, float fx, float fy) const {
+    auto screen = dump.screen();
+    auto line = dump.find(path);
+    if (!screen || !line || !line->rect) return std::nullopt;
     const Rect& o = *line->rect;
-    return r.picture().atWorld(*screen, o.x + fx * o.w, o.y + fy * o.h);
+    return picture().atWorld(*screen, o.x + fx * o.w, o.y + fy * o.h);
+}
+
+Rgba pixelAt(const Result& r, std::string_view path, float fx, float fy) {
+    if (auto got = r.pixelIn(path, fx, fy)) return *got;
+    ADD_FAILURE() << "no rect for " << path << " in\n" << r.dump.text();
+    return {};
 }
 
 Result runProcess(const fs::path& program, const std::vector<std::string>& args, const fs::path& cwd,

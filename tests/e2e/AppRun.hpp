@@ -154,6 +154,9 @@ struct Result {
     std::string report() const;
     // The screenshot, decoded once.
     const Picture& picture() const;
+    // The screenshot's pixel at a point of a dumped object, given as fractions of its rect from
+    // the bottom-left; none when the dump has no rect for it.
+    std::optional<Rgba> pixelIn(std::string_view path, float fx, float fy) const;
 
 private:
     mutable std::optional<Picture> picture_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/render_component.hpp"
+#include "engine/tween/tween_shortcuts.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
@@ -12,16 +13,6 @@
 
 namespace toolkit {
 namespace {
-
-// A tween target that lapses once its component is gone.
-template <class T>
-std::function<bool()> aliveWhile(const engine::Handle<T>& h) {
-    std::weak_ptr<T> w = h.shared();
-    return [w] {
-        auto p = w.lock();
-        return p && !p->destroyed();
-    };
-}
 
 // The extras' tweens are not kept by the curtain: release each once it has nothing left to do.
 void releaseWhenDone(engine::TweenHandle h, bool forward) {
@@ -37,10 +28,7 @@ void releaseWhenDone(engine::TweenHandle h, bool forward) {
 void Sp_Transition_Fade::awake() {
     CV_Fade = _GO::_GetM<engine::Image>(gameObject());
     if (!CV_Fade) return;
-    std::weak_ptr<engine::Image> img = CV_Fade.shared();
-    tween = engine::tweens().to(
-        [img] { return img.lock()->color().a; }, [img](float a) { img.lock()->setAlpha(a); }, EndValue, Duration,
-        aliveWhile(CV_Fade));
+    tween = engine::tweenAlpha(*CV_Fade, EndValue, Duration);
     // The image must not move before the first run.
     tween.pause();
 }
@@ -116,14 +104,14 @@ engine::TweenHandle Sp_Transition_Fade::TweenerConfigObjects(const engine::Handl
     return engine::tweens().to(
         [a = start.a] { return a; },
         [r, start](float a) { r.lock()->material().setColor({start.r, start.g, start.b, a}); }, EndValue,
-        Duration, aliveWhile(renderer));
+        Duration, [r] {
+            auto p = r.lock();
+            return p && engine::tweenTargetAlive(*p);
+        });
 }
 
 engine::TweenHandle Sp_Transition_Fade::TweenerConfigTextMeshPro(const engine::Handle<engine::CanvasGroup>& group) {
-    float start = group->alpha();
-    std::weak_ptr<engine::CanvasGroup> g = group.shared();
-    return engine::tweens().to([start] { return start; }, [g](float a) { g.lock()->setAlpha(a); }, EndValue,
-                               Duration, aliveWhile(group));
+    return engine::tweenAlpha(*group, EndValue, Duration);
 }
 
 }  // namespace toolkit
