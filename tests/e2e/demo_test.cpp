@@ -15,18 +15,6 @@ const e2e::Rgba kPrimary = e2e::rgb(0.36f, 0.25f, 0.55f);
 const e2e::Rgba kAccent = e2e::rgb(0.89f, 0.66f, 0.20f);
 const e2e::Rgba kPanel = e2e::rgb(1, 0.99f, 0.96f);
 
-// The pixel at a point of an object's dumped rect, given as fractions from its bottom-left.
-e2e::Rgba pixelIn(const e2e::Result& r, const std::string& path, float fx, float fy) {
-    auto screen = r.dump.screen();
-    auto line = r.dump.find(path);
-    if (!screen || !line || !line->rect) {
-        ADD_FAILURE() << "no rect for " << path << " in\n" << r.dump.text();
-        return {};
-    }
-    const e2e::Rect& o = *line->rect;
-    return r.picture().atWorld(*screen, o.x + fx * o.w, o.y + fy * o.h);
-}
-
 TEST(E2eDemo, RendersARealPictureWithItsTexts) {
     e2e::App app;
     auto r = app.play({.scene = "Demo", .frames = 30});
@@ -74,7 +62,7 @@ TEST(E2eDemo, ObjectsAreDrawnWhereTheDumpPlacesThem) {
         {"Canvas/Gradient", 0.5f, 0.04f, kAccent, 24},   // ...to gold at the bottom
     };
     for (const auto& p : probes) {
-        auto got = pixelIn(r, p.path, p.fx, p.fy);
+        auto got = e2e::pixelAt(r, p.path, p.fx, p.fy);
         EXPECT_TRUE(got.near(p.colour, p.tolerance))
             << p.path << " at (" << p.fx << ", " << p.fy << "): " << got.str() << ", want " << p.colour.str();
     }
@@ -89,7 +77,7 @@ TEST(E2eDemo, SizeOptionSetsThePictureAndTheLayoutFollows) {
         auto png = e2e::readPngHeader(r.screenshot);
         ASSERT_TRUE(png.valid) << png.error;
         EXPECT_EQ(std::to_string(png.width) + "x" + std::to_string(png.height), size);
-        auto got = pixelIn(r, "Canvas/Button", 0.06f, 0.5f);
+        auto got = e2e::pixelAt(r, "Canvas/Button", 0.06f, 0.5f);
         EXPECT_TRUE(got.near(kPrimary, 6)) << got.str();
     }
 }
@@ -127,7 +115,7 @@ TEST_P(DemoToggle, ScriptedPointerSetsItsState) {
     ASSERT_TRUE(toggle) << r.dump.text();
     EXPECT_TRUE(toggle->has(GetParam().on ? "on" : "off")) << toggle->line;
     // The check mark is drawn only while on.
-    EXPECT_EQ(pixelIn(r, "Canvas/Toggle", 0.5f, 0.5f).near(kPrimary, 6), GetParam().on);
+    EXPECT_EQ(e2e::pixelAt(r, "Canvas/Toggle", 0.5f, 0.5f).near(kPrimary, 6), GetParam().on);
 }
 
 INSTANTIATE_TEST_SUITE_P(

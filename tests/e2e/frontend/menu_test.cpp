@@ -33,18 +33,6 @@ void makeAccount(e2e::App& app, const std::string& name, const std::vector<std::
     ASSERT_TRUE(std::filesystem::exists(recordFile(app))) << r.report();
 }
 
-// The pixel at a point of an object, given as fractions of its rect from the bottom-left.
-e2e::Rgba pixelIn(const e2e::Result& r, const std::string& path, float fx, float fy) {
-    auto screen = r.dump.screen();
-    auto line = r.dump.find(path);
-    if (!screen || !line || !line->rect) {
-        ADD_FAILURE() << "no rect for " << path;
-        return {};
-    }
-    const e2e::Rect& o = *line->rect;
-    return r.picture().atWorld(*screen, o.x + fx * o.w, o.y + fy * o.h);
-}
-
 int dayOfMonthNow() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -114,7 +102,7 @@ TEST(E2eFrontMenu, HeaderPhraseAndLevelButtonsOfANewPlayer) {
         {5, 0.06f, 0.5f, kLocked, "locked level background"},
     };
     for (const auto& p : probes) {
-        auto got = pixelIn(r, levelButton(p.level), p.fx, p.fy);
+        auto got = e2e::pixelAt(r, levelButton(p.level), p.fx, p.fy);
         EXPECT_TRUE(got.near(p.colour, 12)) << "level " << p.level << ", " << p.what << ": " << got.str() << ", want "
                                             << p.colour.str();
     }
@@ -154,7 +142,7 @@ TEST_P(FrontMenuTap, OnlyAnOpenLevelOrPlayStartsALevel) {
     } else {
         // The curtain stayed open and the menu still answers: level 1 is still a button.
         EXPECT_TRUE(r.picture().at(4, 4).near(kBackground, 4)) << r.picture().at(4, 4).str();
-        EXPECT_TRUE(pixelIn(r, levelButton(1), 0.06f, 0.5f).near(kAccent, 12));
+        EXPECT_TRUE(e2e::pixelAt(r, levelButton(1), 0.06f, 0.5f).near(kAccent, 12));
     }
 }
 
@@ -184,7 +172,7 @@ void expectSwitches(const e2e::Result& r, bool music, bool effects) {
         ASSERT_TRUE(line) << r.dump.text();
         EXPECT_TRUE(line->has(on ? "on" : "off")) << line->line;
         // Purple while on, grey while off: below the caption, inside the capsule.
-        auto got = pixelIn(r, path, 0.5f, 0.1f);
+        auto got = e2e::pixelAt(r, path, 0.5f, 0.1f);
         EXPECT_TRUE(got.near(on ? kPrimary : kSwitchOff, 10)) << path << ": " << got.str();
     }
 }
