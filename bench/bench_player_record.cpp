@@ -11,8 +11,8 @@
 #include "engine/core/log.hpp"
 #include "engine/services/data_folder.hpp"
 #include "game/config/_PlayerSaveData.hpp"
-#include "toolkit/core/NrbfReader.hpp"
-#include "toolkit/core/NrbfWriter.hpp"
+#include "toolkit/nrbf/NrbfReader.hpp"
+#include "toolkit/nrbf/NrbfWriter.hpp"
 #include "toolkit/core/_SaveLoad.hpp"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/core/NrbfClassLayout.hpp"
-#include "toolkit/core/NrbfNode.hpp"
-#include "toolkit/core/NrbfValue.hpp"
+#include "toolkit/nrbf/NrbfClassLayout.hpp"
+#include "toolkit/nrbf/NrbfNode.hpp"
+#include "toolkit/nrbf/NrbfValue.hpp"
 
 namespace toolkit {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "toolkit/core/NrbfMemberType.hpp"
+#include "toolkit/nrbf/NrbfMemberType.hpp"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/core/NrbfUtf8.hpp"
+#include "toolkit/nrbf/NrbfUtf8.hpp"
 
 #include "engine/text/utf8.hpp"
 

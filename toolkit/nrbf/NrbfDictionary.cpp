@@ -1,9 +1,9 @@
-#include "toolkit/core/NrbfDictionary.hpp"
+#include "toolkit/nrbf/NrbfDictionary.hpp"
 
 #include <algorithm>
 #include <utility>
 
-#include "toolkit/core/NrbfTypeNames.hpp"
+#include "toolkit/nrbf/NrbfTypeNames.hpp"
 
 namespace toolkit {
 namespace {

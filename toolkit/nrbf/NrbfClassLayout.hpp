@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/core/NrbfMemberType.hpp"
+#include "toolkit/nrbf/NrbfMemberType.hpp"
 
 namespace toolkit {
 

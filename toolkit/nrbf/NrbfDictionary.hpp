@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/core/NrbfAccess.hpp"
-#include "toolkit/core/NrbfDictionaryStamp.hpp"
-#include "toolkit/core/NrbfGraph.hpp"
-#include "toolkit/core/NrbfMemberType.hpp"
-#include "toolkit/core/NrbfSchema.hpp"
-#include "toolkit/core/NrbfValue.hpp"
+#include "toolkit/nrbf/NrbfAccess.hpp"
+#include "toolkit/nrbf/NrbfDictionaryStamp.hpp"
+#include "toolkit/nrbf/NrbfGraph.hpp"
+#include "toolkit/nrbf/NrbfMemberType.hpp"
+#include "toolkit/nrbf/NrbfSchema.hpp"
+#include "toolkit/nrbf/NrbfValue.hpp"
 
 namespace toolkit {
 

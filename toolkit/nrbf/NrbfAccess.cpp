@@ -1,8 +1,8 @@
-#include "toolkit/core/NrbfAccess.hpp"
+#include "toolkit/nrbf/NrbfAccess.hpp"
 
 #include <utility>
 
-#include "toolkit/core/NrbfTypeNames.hpp"
+#include "toolkit/nrbf/NrbfTypeNames.hpp"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/core/NrbfClassLayout.hpp"
+#include "toolkit/nrbf/NrbfClassLayout.hpp"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/core/NrbfDictionaryStamp.hpp"
+#include "toolkit/nrbf/NrbfDictionaryStamp.hpp"
 
 #include <array>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "toolkit/core/NrbfSchema.hpp"
+#include "toolkit/nrbf/NrbfSchema.hpp"
 
 namespace toolkit {
 

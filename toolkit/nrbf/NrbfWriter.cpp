@@ -1,12 +1,12 @@
-#include "toolkit/core/NrbfWriter.hpp"
+#include "toolkit/nrbf/NrbfWriter.hpp"
 
 #include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "toolkit/core/NrbfRecordType.hpp"
-#include "toolkit/core/NrbfUtf8.hpp"
+#include "toolkit/nrbf/NrbfRecordType.hpp"
+#include "toolkit/nrbf/NrbfUtf8.hpp"
 
 namespace toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/core/NrbfMemberType.hpp"
+#include "toolkit/nrbf/NrbfMemberType.hpp"
 
 #include <utility>
 

@@ -18,9 +18,9 @@
 #include <cstdint>
 #include <span>
 
-#include "toolkit/core/NrbfGraph.hpp"
-#include "toolkit/core/NrbfResult.hpp"
-#include "toolkit/core/NrbfSchema.hpp"
+#include "toolkit/nrbf/NrbfGraph.hpp"
+#include "toolkit/nrbf/NrbfResult.hpp"
+#include "toolkit/nrbf/NrbfSchema.hpp"
 
 namespace toolkit {
 

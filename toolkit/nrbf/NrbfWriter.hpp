@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/core/NrbfGraph.hpp"
-#include "toolkit/core/NrbfResult.hpp"
+#include "toolkit/nrbf/NrbfGraph.hpp"
+#include "toolkit/nrbf/NrbfResult.hpp"
 
 namespace toolkit {
 

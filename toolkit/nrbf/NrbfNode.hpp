@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/core/NrbfMemberType.hpp"
-#include "toolkit/core/NrbfValue.hpp"
+#include "toolkit/nrbf/NrbfMemberType.hpp"
+#include "toolkit/nrbf/NrbfValue.hpp"
 
 namespace toolkit {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/core/NrbfGraph.hpp"
-#include "toolkit/core/NrbfValue.hpp"
+#include "toolkit/nrbf/NrbfGraph.hpp"
+#include "toolkit/nrbf/NrbfValue.hpp"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/core/NrbfGraph.hpp"
+#include "toolkit/nrbf/NrbfGraph.hpp"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "toolkit/core/NrbfReader.hpp"
+#include "toolkit/nrbf/NrbfReader.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/core/NrbfRecordType.hpp"
-#include "toolkit/core/NrbfUtf8.hpp"
+#include "toolkit/nrbf/NrbfRecordType.hpp"
+#include "toolkit/nrbf/NrbfUtf8.hpp"
 
 namespace toolkit {
 namespace {

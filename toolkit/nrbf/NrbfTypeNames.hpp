@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/core/NrbfMemberType.hpp"
+#include "toolkit/nrbf/NrbfMemberType.hpp"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/core/NrbfTypeNames.hpp"
+#include "toolkit/nrbf/NrbfTypeNames.hpp"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/core/NrbfValue.hpp"
+#include "toolkit/nrbf/NrbfValue.hpp"
 
 #include <bit>
 
