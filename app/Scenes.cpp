@@ -1,3 +1,4 @@
+#include "app/DemoIA.hpp"
 #include "app/DemoScene.hpp"
 #include "app/GameScene.hpp"
 #include "app/GameApp.hpp"
@@ -9,6 +10,7 @@ namespace app {
 void registerScenes(engine::Engine& engine) {
     engine.registerScene("Demo", buildDemoScene);
     engine.registerScene("DemoAd", buildDemoAdScene);
+    engine.registerScene("DemoIA", buildDemoIAScene);
     engine.registerScene(kGameScene, buildGameScene);
     engine.registerScene("Initialize", buildInitializeScene);
     engine.registerScene("Menu", buildMenuScene);

@@ -82,7 +82,7 @@ void Ft_IAManager::mutateSon(I_IADecisions* agent) {
 void Ft_IAManager::endInit() {
     if (!PrintBestDNA) return;
     if (const auto& best = father()) engine::Log::info(fitnessText(best->_Fitness));
-    else engine::Log::error("Ft_IAManager: there is no father yet");
+    else engine::Log::warning("Ft_IAManager: there is no father yet");
 }
 
 void Ft_IAManager::_CompareDNA(const std::shared_ptr<_IA_DNA>& DnaHere, bool BiggerBest) {
@@ -90,7 +90,8 @@ void Ft_IAManager::_CompareDNA(const std::shared_ptr<_IA_DNA>& DnaHere, bool Big
     if (!DnaHere) {
         engine::Log::error("Ft_IAManager: a son reported no DNA");
     } else if (const auto& best = father(); !best) {
-        engine::Log::error("Ft_IAManager: there is no father yet; this son becomes the father");
+        // A first generation without a model is legitimate: its sons are all unmutated.
+        engine::Log::warning("Ft_IAManager: there is no father yet; this son becomes the father");
         SaveDNA(DnaHere);
     } else if (BiggerBest ? DnaHere->_Fitness > best->_Fitness : DnaHere->_Fitness < best->_Fitness) {
         SaveDNA(DnaHere);

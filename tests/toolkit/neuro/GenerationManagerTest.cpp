@@ -235,7 +235,7 @@ TEST_F(GenerationManager, AFailedSaveKeepsTheLastGoodFatherOrElseTheSonsCopy) {
     orphan->PrintBestDNA = true;
     log.clear();
     orphan->init(nullptr, "missing/dna");
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "there is no father yet"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "there is no father yet"));
     orphan->_CompareDNA(son);
     ASSERT_TRUE(orphan->father());
     EXPECT_NE(orphan->father(), son);
