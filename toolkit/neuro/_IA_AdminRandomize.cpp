@@ -58,7 +58,8 @@ bool _IA_AdminRandomize::_MutateDNA(_IA_DNA& DNA2Mutate, const _IA_DNA& DNAFathe
             _IA_NodeCores& sn = *sl._Nodes[j];
             const float step = static_cast<float>(fn._MaxWeight) * mutatePct;
             for (size_t k = 0; k < fn._Values.size(); ++k) {
-                const float r = random.range(-1.0f, 1.0f);
+                // range(-1, 1) worked out here, where no multiply-add is fused.
+                const float r = -1.0f + 2.0f * random.value();
                 const float delta = r * step;
                 float v = fn._Values[k]->_Value + delta;
                 if (v > static_cast<float>(sn._MaxWeight)) v = static_cast<float>(sn._MaxWeight);
