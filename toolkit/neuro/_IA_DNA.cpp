@@ -2,7 +2,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -43,16 +42,18 @@ std::vector<float> _IA_DNA::GetOutPutValues(std::span<const float> inputValues, 
     const int last = static_cast<int>(_HiddenLayers.size());
     if (i == -9 || i > last) i = last;
     // Layer n takes what layer n - 1 gave; walked upward instead of by recursion.
-    std::vector<float> values(inputValues.begin(), inputValues.end());
+    std::vector<float> values;
     for (int n = 1; n <= i; ++n) {
+        const std::span<const float> received = n == 1 ? inputValues : std::span<const float>(values);
         const auto& layer = _HiddenLayers[static_cast<size_t>(n - 1)];
         if (!layer) {
             engine::Log::error("_IA_DNA: layer " + std::to_string(n) + " is empty; it gives no values");
             values.clear();
             continue;
         }
-        values = layer->_GetLayersValues(values);
+        values = layer->_GetLayersValues(received);
     }
+    if (i < 1) values.assign(inputValues.begin(), inputValues.end());
     return values;
 }
 
@@ -215,7 +216,7 @@ private:
 // each has one owner.
 class GraphReader {
 public:
-    explicit GraphReader(const NrbfGraph& g) : a_(g) {}
+    explicit GraphReader(const NrbfGraph& g) : a_(g), seen_(g.nodeCount(), false) {}
 
     NrbfResult<_IA_DNA> read() {
         _IA_DNA dna;
@@ -236,10 +237,15 @@ public:
 private:
     bool once(NrbfNodeId id, const char* what) {
         if (!a_.ok()) return false;
-        if (!seen_.insert(id).second) {
+        if (id >= seen_.size()) {
+            a_.fail(std::string(what) + " is missing");
+            return false;
+        }
+        if (seen_[id]) {
             a_.fail(std::string(what) + " belongs to more than one owner");
             return false;
         }
+        seen_[id] = true;
         return true;
     }
 
@@ -289,7 +295,7 @@ private:
     }
 
     NrbfAccess a_;
-    std::unordered_set<NrbfNodeId> seen_;
+    std::vector<bool> seen_;  // by node id
     std::unordered_map<NrbfNodeId, std::shared_ptr<_IA_HiddenLayer>> layers_;
 };
 

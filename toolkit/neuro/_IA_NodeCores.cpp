@@ -45,7 +45,9 @@ float _IA_NodeCores::_GetWeigedActivatedValues(std::span<const float> values) co
         const float product = _Values[k]->_Value * values[k];
         sum = sum + product;
     }
-    return std::trunc(_IA_Utility::_ActivationFunction(sum, _FuncaoAtivacao));
+    return activated(sum);
 }
+
+float _IA_NodeCores::activated(float sum) const { return std::trunc(_IA_Utility::_ActivationFunction(sum, _FuncaoAtivacao)); }
 
 }  // namespace toolkit

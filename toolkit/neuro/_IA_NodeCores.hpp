@@ -40,6 +40,9 @@ public:
     // fewer values leave the remaining weights out; either mismatch is logged. Throws
     // NotImplementedError for an unknown activation.
     float _GetWeigedActivatedValues(std::span<const float> values) const;
+
+    // The node's value for a weighted sum: the activation truncated toward zero.
+    float activated(float sum) const;
 };
 
 }  // namespace toolkit

@@ -9,6 +9,7 @@
 #include "toolkit/neuro/_IA_AdminRandomize.hpp"
 #include "toolkit/neuro/_IA_AuxStart.hpp"
 #include "toolkit/neuro/_IA_DNA.hpp"
+#include "toolkit/neuro/_IA_Utility.hpp"
 
 namespace neurotest {
 namespace {
@@ -136,6 +137,14 @@ TEST_F(Network, EachActivationIsTruncatedTowardZero) {
     EXPECT_EQ(tanh._GetWeigedActivatedValues(std::vector<float>{-9.0f}), 0.0f);
 }
 
+TEST_F(Network, TanhAndSigmoidRoundFromDoublePrecisionOverTheirWholeRange) {
+    for (float s = -40.0f; s <= 40.0f; s += 0.125f) {
+        EXPECT_EQ(toolkit::_IA_Utility::_Tanh(s), static_cast<float>(std::tanh(static_cast<double>(s)))) << s;
+        EXPECT_EQ(toolkit::_IA_Utility::_Sigmoid(s), static_cast<float>(1.0 / (std::exp(static_cast<double>(-s)) + 1.0)))
+            << s;
+    }
+}
+
 TEST_F(Network, SumsAreSinglePrecisionInEntranceOrderWithRoundedProducts) {
     const float eps = std::ldexp(1.0f, -23);
     struct Case {
@@ -147,12 +156,15 @@ TEST_F(Network, SumsAreSinglePrecisionInEntranceOrderWithRoundedProducts) {
         // (1 + 2^-23)^2 rounds to 1 + 2^-22 before it is added; a fused multiply-add keeps 2^-46.
         {{-1, 1 + eps}, {1 + 2 * eps, 1 + eps}, false},
     };
-    for (const auto& c : cases) {
-        auto dna = _IA_DNA::_Create(static_cast<int>(c.inputs.size()), 1, 0,
-                                    {_IA_HiddenLayer::_Create(1, _eFuncaoAtivacao::_OutPut)});
-        auto genes = _IA_AuxStart::_GetAllGenesValues(*dna);
-        for (size_t k = 0; k < genes.size(); ++k) genes[k]->_Value = c.weights[k];
-        EXPECT_EQ(dna->_OutPuts(c.inputs), std::vector<bool>{c.output});
+    // One node alone, and five side by side (weighed four at a time, then one).
+    for (int nodes : {1, 5}) {
+        for (const auto& c : cases) {
+            auto dna = _IA_DNA::_Create(static_cast<int>(c.inputs.size()), 1, 0,
+                                        {_IA_HiddenLayer::_Create(nodes, _eFuncaoAtivacao::_OutPut)});
+            auto genes = _IA_AuxStart::_GetAllGenesValues(*dna);
+            for (size_t k = 0; k < genes.size(); ++k) genes[k]->_Value = c.weights[k % c.weights.size()];
+            EXPECT_EQ(dna->_OutPuts(c.inputs), std::vector<bool>(static_cast<size_t>(nodes), c.output)) << nodes;
+        }
     }
 }
 
