@@ -39,13 +39,15 @@ std::string shownFather(const e2e::Result& r) {
 
 TEST(E2eDemoIA, TheSecondRunStartsFromTheFatherTheFirstSaved) {
     e2e::App app;
-    // Three seconds of life per generation: 400 frames see two generations end.
+    // At most three seconds of life per generation: 400 frames see two generations end.
     auto first = app.play({.scene = "DemoIA", .frames = 400, .shot = "01-first-run", .timeoutSeconds = 240});
     ASSERT_TRUE(first.ok()) << first.report();
     EXPECT_THAT(first.errorLines(), IsEmpty()) << first.report();
     const Generations one = readLog(first.out + first.err);
     ASSERT_FALSE(one.lastFather.empty()) << first.report();
-    EXPECT_EQ(one.started, (std::vector<int>{1, 2, 3})) << first.report();
+    // Generations follow each other from the first; a son that reaches the target ends early.
+    ASSERT_GE(one.started.size(), 3u) << first.report();
+    for (size_t n = 0; n < one.started.size(); ++n) EXPECT_EQ(one.started[n], static_cast<int>(n) + 1);
     EXPECT_TRUE(e2e::fs::exists(app.dataDir() / "DemoIA.dat"));
     EXPECT_EQ(first.dump.findAll("Sons/Agente(Clone)").size(), 12u) << first.dump.text();
 
@@ -54,7 +56,7 @@ TEST(E2eDemoIA, TheSecondRunStartsFromTheFatherTheFirstSaved) {
     EXPECT_THAT(second.errorLines(), IsEmpty()) << second.report();
     const std::string log = second.out + second.err;
     EXPECT_EQ(log.find("Arquivo não encontrado"), std::string::npos) << second.report();
-    EXPECT_EQ(readLog(log).started, std::vector<int>{4}) << second.report();
+    EXPECT_EQ(readLog(log).started, std::vector<int>{one.started.back() + 1}) << second.report();
     // The father read back is the last one the first run announced (shown to one decimal).
     char expected[32];
     std::snprintf(expected, sizeof expected, "%.1f", std::stod(one.lastFather));
