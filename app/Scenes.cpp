@@ -2,6 +2,7 @@
 #include "app/DemoCarousel.hpp"
 #include "app/DemoDebug.hpp"
 #include "app/DemoEffects.hpp"
+#include "app/DemoIA.hpp"
 #include "app/DemoLetterWheel.hpp"
 #include "app/DemoRace.hpp"
 #include "app/DemoScene.hpp"
@@ -20,6 +21,7 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("DemoCarousel", buildDemoCarouselScene);
     engine.registerScene("DemoDebug", buildDemoDebugScene);
     engine.registerScene("DemoEffects", buildDemoEffectsScene);
+    engine.registerScene("DemoIA", buildDemoIAScene);
     engine.registerScene("DemoLetterWheel", buildDemoLetterWheelScene);
     engine.registerScene("DemoRace", buildDemoRaceScene);
     engine.registerScene("DemoWriting", buildDemoWritingScene);

@@ -7,17 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.hpp"
-#include "engine/core/log.hpp"
-#include "engine/services/data_folder.hpp"
+#include "bench/RecordWorld.hpp"
 #include "game/config/_PlayerSaveData.hpp"
-#include "toolkit/core/NrbfReader.hpp"
-#include "toolkit/core/NrbfWriter.hpp"
+#include "toolkit/nrbf/NrbfReader.hpp"
+#include "toolkit/nrbf/NrbfWriter.hpp"
 #include "toolkit/core/_SaveLoad.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using benchsupport::RecordWorld;
 using game::_PlayerSaveData;
 
 _PlayerSaveData levelsRecord(int levels) {
@@ -29,28 +28,6 @@ _PlayerSaveData levelsRecord(int levels) {
     }
     return r;
 }
-
-// An engine whose data folder is a fresh temp folder, removed at the end.
-class RecordWorld {
-public:
-    explicit RecordWorld(const fs::path& base = fs::temp_directory_path()) {
-        engine::Log::setStderr(false);
-        std::string tmpl = (base / "ws-bench-record-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) dir_ = tmpl;
-        engine_.emplaceService<engine::DataFolder>(dir_);
-    }
-    ~RecordWorld() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-        engine::Log::setStderr(true);
-    }
-    RecordWorld(const RecordWorld&) = delete;
-    RecordWorld& operator=(const RecordWorld&) = delete;
-
-private:
-    fs::path dir_;
-    engine::Engine engine_;
-};
 
 void BM_LoadPlayerRecord(benchmark::State& state) {
     RecordWorld world;

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "tests/toolkit/nrbf/TestPlayerRecord.hpp"
-#include "toolkit/core/NrbfReader.hpp"
-#include "toolkit/core/NrbfWriter.hpp"
+#include "toolkit/nrbf/NrbfReader.hpp"
+#include "toolkit/nrbf/NrbfWriter.hpp"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
-#include "toolkit/core/NrbfAccess.hpp"
-#include "toolkit/core/NrbfDictionary.hpp"
-#include "toolkit/core/NrbfTypeNames.hpp"
+#include "toolkit/nrbf/NrbfAccess.hpp"
+#include "toolkit/nrbf/NrbfDictionary.hpp"
+#include "toolkit/nrbf/NrbfTypeNames.hpp"
 
 namespace game {
 namespace {

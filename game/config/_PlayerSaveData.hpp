@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "game/config/_St_WordSearch.hpp"
-#include "toolkit/core/NrbfDictionaryStamp.hpp"
-#include "toolkit/core/NrbfGraph.hpp"
-#include "toolkit/core/NrbfResult.hpp"
-#include "toolkit/core/NrbfSchema.hpp"
+#include "toolkit/nrbf/NrbfDictionaryStamp.hpp"
+#include "toolkit/nrbf/NrbfGraph.hpp"
+#include "toolkit/nrbf/NrbfResult.hpp"
+#include "toolkit/nrbf/NrbfSchema.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "toolkit/core/NrbfTypeNames.hpp"
+#include "toolkit/nrbf/NrbfTypeNames.hpp"
 
 namespace game {
 

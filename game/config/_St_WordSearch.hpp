@@ -1,8 +1,8 @@
 #pragma once
 // Progress of one level in the player record: won (a trophy), and won before its countdown ran
 // out (a clock). The default value has both false: an open level not yet won.
-#include "toolkit/core/NrbfClassLayout.hpp"
-#include "toolkit/core/NrbfMemberType.hpp"
+#include "toolkit/nrbf/NrbfClassLayout.hpp"
+#include "toolkit/nrbf/NrbfMemberType.hpp"
 
 namespace game {
 

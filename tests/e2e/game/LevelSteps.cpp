@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "toolkit/core/NrbfReader.hpp"
+#include "toolkit/nrbf/NrbfReader.hpp"
 
 namespace e2e::level {
 

@@ -6,8 +6,8 @@
 
 #include "game/config/_PlayerSaveData.hpp"
 #include "tests/game/record/RecordFixture.hpp"
-#include "toolkit/core/NrbfReader.hpp"
-#include "toolkit/core/NrbfWriter.hpp"
+#include "toolkit/nrbf/NrbfReader.hpp"
+#include "toolkit/nrbf/NrbfWriter.hpp"
 
 namespace gametest {
 namespace {

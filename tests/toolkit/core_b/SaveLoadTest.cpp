@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ServicesFixture.hpp"
-#include "toolkit/core/NrbfAccess.hpp"
-#include "toolkit/core/NrbfDictionary.hpp"
-#include "toolkit/core/NrbfTypeNames.hpp"
+#include "toolkit/nrbf/NrbfAccess.hpp"
+#include "toolkit/nrbf/NrbfDictionary.hpp"
+#include "toolkit/nrbf/NrbfTypeNames.hpp"
 #include "toolkit/core/_SaveLoad.hpp"
 
 namespace tkbtest {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/toolkit/nrbf/TestPlayerRecord.hpp"
-#include "toolkit/core/NrbfReader.hpp"
-#include "toolkit/core/NrbfWriter.hpp"
+#include "toolkit/nrbf/NrbfReader.hpp"
+#include "toolkit/nrbf/NrbfWriter.hpp"
 
 namespace toolkit::nrbftest {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "toolkit/core/NrbfDictionaryStamp.hpp"
+#include "toolkit/nrbf/NrbfDictionaryStamp.hpp"
 
 namespace toolkit {
 namespace {

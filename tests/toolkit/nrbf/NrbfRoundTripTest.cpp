@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "tests/toolkit/nrbf/TestPlayerRecord.hpp"
-#include "toolkit/core/NrbfReader.hpp"
-#include "toolkit/core/NrbfTypeNames.hpp"
-#include "toolkit/core/NrbfWriter.hpp"
+#include "toolkit/nrbf/NrbfReader.hpp"
+#include "toolkit/nrbf/NrbfTypeNames.hpp"
+#include "toolkit/nrbf/NrbfWriter.hpp"
 
 namespace toolkit::nrbftest {
 namespace {

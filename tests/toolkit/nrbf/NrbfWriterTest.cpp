@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/core/NrbfGraph.hpp"
-#include "toolkit/core/NrbfWriter.hpp"
+#include "toolkit/nrbf/NrbfGraph.hpp"
+#include "toolkit/nrbf/NrbfWriter.hpp"
 
 namespace toolkit {
 namespace {

@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/core/NrbfAccess.hpp"
-#include "toolkit/core/NrbfDictionary.hpp"
-#include "toolkit/core/NrbfGraph.hpp"
-#include "toolkit/core/NrbfReader.hpp"
-#include "toolkit/core/NrbfResult.hpp"
-#include "toolkit/core/NrbfSchema.hpp"
-#include "toolkit/core/NrbfTypeNames.hpp"
-#include "toolkit/core/NrbfWriter.hpp"
+#include "toolkit/nrbf/NrbfAccess.hpp"
+#include "toolkit/nrbf/NrbfDictionary.hpp"
+#include "toolkit/nrbf/NrbfGraph.hpp"
+#include "toolkit/nrbf/NrbfReader.hpp"
+#include "toolkit/nrbf/NrbfResult.hpp"
+#include "toolkit/nrbf/NrbfSchema.hpp"
+#include "toolkit/nrbf/NrbfTypeNames.hpp"
+#include "toolkit/nrbf/NrbfWriter.hpp"
 
 namespace toolkit::nrbftest {
 
