@@ -110,32 +110,7 @@ bool sourceRect(const Quad& q, int tw, int th, SDL_Rect& src) {
     return src.w > 0 && src.h > 0;
 }
 
-// The parts of `area` outside `hole`: up to four bands.
-int subtract(const PixelRect& area, const PixelRect& hole, PixelRect out[4]) {
-    const PixelRect h = intersect(area, hole);
-    if (h.empty()) {
-        out[0] = area;
-        return area.empty() ? 0 : 1;
-    }
-    const PixelRect bands[4] = {
-        {area.x, area.y, area.w, h.y - area.y},                                // above
-        {area.x, h.y + h.h, area.w, area.y + area.h - (h.y + h.h)},            // below
-        {area.x, h.y, h.x - area.x, h.h},                                      // left
-        {h.x + h.w, h.y, area.x + area.w - (h.x + h.w), h.h},                  // right
-    };
-    int n = 0;
-    for (const PixelRect& b : bands)
-        if (!b.empty()) out[n++] = b;
-    return n;
-}
-
 }  // namespace
-
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* direct) : renderer_(renderer), direct_(direct) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -221,7 +196,6 @@ void SdlCanvas::setClip(const PixelRect* r) {
 
 void SdlCanvas::drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats& stats, int firstTriangle, int count) {
     if (count <= 0) return;
-    ++stats.drawCalls;
     SDL_Texture* tex = device(src, stats);
     if (tex) setMod(*src.entry, {255, 255, 255, 255});  // vertex colours carry the tint
     const Vertex* v = cmd.vertices.data();
@@ -236,6 +210,15 @@ void SdlCanvas::drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats
 
 void SdlCanvas::drawTriangles(const ScreenCommand& cmd, Source& src, BackendStats& stats) {
     const int tris = triangleCount(cmd);
+    ++stats.drawCalls;
+    if (!direct_) {
+        // A device draws the whole run in one call; vertex colours carry every tint.
+        drawGeometry(cmd, src, stats, 0, tris);
+        return;
+    }
+    // SDL's software rasteriser tints and blends texels one by one through a generic path:
+    // whole-texel rectangles are copied straight into the surface instead, in order with the
+    // triangles around them.
     const bool textured = src.entry != nullptr;
     int pending = 0;  // first triangle not yet drawn
     int t = 0;
@@ -250,26 +233,15 @@ void SdlCanvas::drawTriangles(const ScreenCommand& cmd, Source& src, BackendStat
         const SDL_FRect dst = coveredPixels(q);
         if (dst.w > 0 && dst.h > 0) {
             const PixelRect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
-            if (direct_) {
-                if (sdlPending_) {
-                    SDL_RenderFlush(renderer_);
-                    sdlPending_ = false;
-                }
-                const SDL_Surface* px = textured ? pixels(src) : nullptr;
-                if (!textured) softFill(*direct_, to, clip_, q.color);
-                else if (px) softCopy(*direct_, to, clip_, *px, {from.x, from.y, from.w, from.h}, q.color);
-            } else if (textured) {
-                if (SDL_Texture* tex = device(src, stats)) {
-                    setMod(*src.entry, q.color);
-                    SDL_RenderCopyF(renderer_, tex, &from, &dst);
-                }
-            } else {
-                SDL_SetRenderDrawColor(renderer_, q.color.r, q.color.g, q.color.b, q.color.a);
-                SDL_RenderFillRectF(renderer_, &dst);
+            if (sdlPending_) {
+                SDL_RenderFlush(renderer_);
+                sdlPending_ = false;
             }
+            const SDL_Surface* px = textured ? pixels(src) : nullptr;
+            if (!textured) softFill(*direct_, to, clip_, q.color);
+            else if (px) softCopy(*direct_, to, clip_, *px, {from.x, from.y, from.w, from.h}, q.color);
         }
         ++stats.quadCopies;
-        ++stats.drawCalls;
         t += 2;
         pending = t;
     }
@@ -287,9 +259,8 @@ void SdlCanvas::draw(const ScreenCommand& cmd, BackendStats& stats, int width, i
         drawTriangles(cmd, src, stats);
         return;
     }
-    const PixelRect area = cmd.clip ? intersect(*cmd.clip, {0, 0, width, height}) : PixelRect{0, 0, width, height};
     PixelRect parts[4];
-    const int n = cmd.exclude ? subtract(area, *cmd.exclude, parts) : (area.empty() ? 0 : (parts[0] = area, 1));
+    const int n = clipParts(cmd, width, height, parts);
     for (int i = 0; i < n; ++i) {
         setClip(&parts[i]);
         drawTriangles(cmd, src, stats);

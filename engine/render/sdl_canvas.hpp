@@ -1,9 +1,10 @@
 #pragma once
-// SdlCanvas: draws ScreenCommands through an SDL_Renderer, for the window and offscreen
+// SdlCanvas: draws runs (ScreenCommands) through an SDL_Renderer, for the window and offscreen
 // backends. Keeps one device texture per Texture, re-uploaded when its version changes.
-// Axis-aligned, unflipped, single-colour quads are drawn as rectangle copies: SDL's own, or,
-// given the surface a software renderer draws on, the direct copies of soft_blit.hpp, which
-// also need no device texture. Everything else goes through SDL's geometry.
+// A device renderer gets each run (each clip part) as one geometry call. Given the surface a
+// software renderer draws on, axis-aligned, unflipped, single-colour quads of whole texels are
+// copied straight into it (soft_blit.hpp, no device texture needed) and the rest goes through
+// SDL's geometry, in order; the run still counts as one call, its copies as quadCopies.
 // Owned by a backend after its renderer, so the textures go before the renderer does.
 #include <cstdint>
 #include <memory>

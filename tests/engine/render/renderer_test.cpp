@@ -516,7 +516,9 @@ TEST_F(WindowBackendTest, DrawsKeepsTheLastFrameAndTakesPostRenderResults) {
     EXPECT_TRUE(near(img.pixel(65, 30), kGreen));
     EXPECT_TRUE(near(img.pixel(20, 30), kBlue));
     EXPECT_TRUE(near(img.pixel(1, 1), kBlack));
-    EXPECT_GE(renderer.backend().stats().quadCopies, 1);
+    // One geometry call per run: the two sprites have textures of their own.
+    EXPECT_EQ(renderer.lastFrame().runs, 2);
+    EXPECT_EQ(renderer.backend().stats().drawCalls, 2);
     const auto path = std::filesystem::path(::testing::TempDir()) / "window_shot.png";
     EXPECT_TRUE(renderer.screenshot(path));
     EXPECT_TRUE(std::filesystem::exists(path));
