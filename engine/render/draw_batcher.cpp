@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr int kBucket = 64;  // pixels
+constexpr int kBucket = 128;  // pixels: a few dozen buckets on a phone screen
 constexpr std::uint32_t kMaxOrdered = 0xFFFF;  // depths and keys that fit the sort key
 
 bool overlap(const DrawBatcher::Bounds& a, const DrawBatcher::Bounds& b) {
@@ -19,7 +19,7 @@ bool overlap(const DrawBatcher::Bounds& a, const DrawBatcher::Bounds& b) {
 void DrawBatcher::begin(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    vertices_.clear();
+    used_ = 0;
     indices_.clear();
     items_.clear();
     keys_.clear();
@@ -27,12 +27,14 @@ void DrawBatcher::begin(int width, int height) {
 }
 
 Vertex* DrawBatcher::open(std::size_t n) {
-    openAt_ = vertices_.size();
-    vertices_.resize(openAt_ + n);
+    // Grown, never shrunk nor cleared: the caller writes every vertex it asks for.
+    openAt_ = used_;
+    used_ += n;
+    if (vertices_.size() < used_) vertices_.resize(std::max(used_, 2 * vertices_.size()));
     return vertices_.data() + openAt_;
 }
 
-void DrawBatcher::drop() { vertices_.resize(openAt_); }
+void DrawBatcher::drop() { used_ = openAt_; }
 
 std::uint32_t DrawBatcher::keyOf(const Key& k) {
     // Neighbours mostly share a key: the last one first, then the few others.
@@ -47,7 +49,7 @@ void DrawBatcher::close(std::span<const int> indices, const TextureRef* texture,
                         const std::optional<PixelRect>& exclude, const Material* material, const Bounds& bounds) {
     Item it;
     it.firstVertex = static_cast<std::uint32_t>(openAt_);
-    it.vertexCount = static_cast<std::uint32_t>(vertices_.size() - openAt_);
+    it.vertexCount = static_cast<std::uint32_t>(used_ - openAt_);
     it.firstIndex = static_cast<std::uint32_t>(indices_.size());
     it.indexCount = static_cast<std::uint32_t>(indices.size() / 3 * 3);
     if (indices.empty() ? it.vertexCount < 3 : it.indexCount == 0) {  // not one whole triangle
@@ -114,27 +116,28 @@ void DrawBatcher::draw(RenderBackend& backend) {
     }
     if (ordered) std::sort(order_.begin(), order_.end());
 
-    runIndices_.clear();
     std::size_t total = 0;
     for (const Item& it : items_) total += it.indexCount ? it.indexCount : it.vertexCount / 3 * 3;
-    runIndices_.reserve(total);
+    runIndices_.resize(total);
+    int* out = runIndices_.data();
     for (std::size_t k = 0; k < n;) {
         const std::uint32_t key = items_[order_[k] & 0xFFFFFFFFu].key;
         const TextureRef* texture = items_[order_[k] & 0xFFFFFFFFu].texture;
-        const std::size_t start = runIndices_.size();
+        int* const start = out;
         for (; k < n && items_[order_[k] & 0xFFFFFFFFu].key == key; ++k) {
             const Item& it = items_[order_[k] & 0xFFFFFFFFu];
             const int base = static_cast<int>(it.firstVertex);
             if (it.indexCount) {
-                for (std::uint32_t q = 0; q < it.indexCount; ++q) runIndices_.push_back(base + indices_[it.firstIndex + q]);
+                const int* in = indices_.data() + it.firstIndex;
+                for (std::uint32_t q = 0; q < it.indexCount; ++q) *out++ = base + in[q];
             } else {
-                for (std::uint32_t q = 0; q < it.vertexCount / 3 * 3; ++q) runIndices_.push_back(base + static_cast<int>(q));
+                for (std::uint32_t q = 0; q < it.vertexCount / 3 * 3; ++q) *out++ = base + static_cast<int>(q);
             }
         }
         const Key& kk = keys_[key];
         ScreenCommand sc;
-        sc.vertices = vertices_;
-        sc.indices = std::span<const int>(runIndices_.data() + start, runIndices_.size() - start);
+        sc.vertices = std::span<const Vertex>(vertices_.data(), used_);
+        sc.indices = std::span<const int>(start, static_cast<std::size_t>(out - start));
         sc.texture = texture;
         sc.clip = kk.clip;
         sc.exclude = kk.exclude;

@@ -57,7 +57,8 @@ private:
     void assignDepths();
 
     int width_ = 0, height_ = 0;
-    std::vector<Vertex> vertices_;
+    std::vector<Vertex> vertices_;   // the first used_ are this frame's
+    std::size_t used_ = 0;
     std::vector<int> indices_;       // the commands' own
     std::vector<int> runIndices_;    // the frame's runs, into vertices_
     std::vector<Item> items_;

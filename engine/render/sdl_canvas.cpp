@@ -177,6 +177,19 @@ const SDL_Surface* SdlCanvas::pixels(Source& src) {
     return e.argb.get();
 }
 
+TexelSpread SdlCanvas::spreadOf(Source& src, const SDL_Surface& pixels, const PixelRect& rect) {
+    Entry& e = *src.entry;
+    if (e.spreadVersion != src.texture->version()) {
+        e.spreads.clear();
+        e.spreadVersion = src.texture->version();
+    }
+    const auto key = (std::uint64_t(std::uint16_t(rect.x)) << 48) | (std::uint64_t(std::uint16_t(rect.y)) << 32) |
+                     (std::uint64_t(std::uint16_t(rect.w)) << 16) | std::uint16_t(rect.h);
+    auto [it, added] = e.spreads.try_emplace(key);
+    if (added) it->second = texelSpread(pixels, rect);
+    return it->second;
+}
+
 void SdlCanvas::setMod(Entry& e, Color32 c) {
     if (e.mod.r != c.r || e.mod.g != c.g || e.mod.b != c.b) SDL_SetTextureColorMod(e.texture.get(), c.r, c.g, c.b);
     if (e.mod.a != c.a) SDL_SetTextureAlphaMod(e.texture.get(), c.a);
@@ -224,7 +237,7 @@ void SdlCanvas::drawTriangles(const ScreenCommand& cmd, Source& src, BackendStat
     int t = 0;
     while (t + 1 < tris) {
         Quad q;
-        SDL_Rect from;
+        SDL_Rect from{};
         if (!asQuad(cmd, t, q) || (textured && !sourceRect(q, src.width, src.height, from))) {
             ++t;
             continue;
@@ -239,7 +252,10 @@ void SdlCanvas::drawTriangles(const ScreenCommand& cmd, Source& src, BackendStat
             }
             const SDL_Surface* px = textured ? pixels(src) : nullptr;
             if (!textured) softFill(*direct_, to, clip_, q.color);
-            else if (px) softCopy(*direct_, to, clip_, *px, {from.x, from.y, from.w, from.h}, q.color);
+            else if (px) {
+                const PixelRect rect{from.x, from.y, from.w, from.h};
+                softCopy(*direct_, to, clip_, *px, rect, q.color, spreadOf(src, *px, rect));
+            }
         }
         ++stats.quadCopies;
         t += 2;

@@ -12,6 +12,7 @@
 
 #include "engine/render/render_backend.hpp"
 #include "engine/render/sdl_handles.hpp"
+#include "engine/render/soft_blit.hpp"
 
 namespace engine {
 
@@ -36,6 +37,9 @@ private:
         Color32 mod{255, 255, 255, 255};
         SurfacePtr argb;                // CPU copy for direct drawing of other pixel formats
         std::uint64_t argbVersion = 0;
+        // How the texels of each source rectangle copied straight vary, for this version.
+        std::unordered_map<std::uint64_t, TexelSpread> spreads;
+        std::uint64_t spreadVersion = 0;
     };
     // The texture of the command being drawn.
     struct Source {
@@ -50,6 +54,7 @@ private:
     // ARGB8888 pixels for direct drawing.
     const SDL_Surface* pixels(Source& src);
     void setMod(Entry& e, Color32 c);
+    TexelSpread spreadOf(Source& src, const SDL_Surface& pixels, const PixelRect& rect);
     // Draws the command's triangles, quads as rectangle copies, in order.
     void drawTriangles(const ScreenCommand& cmd, Source& src, BackendStats& stats);
     void drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats& stats, int firstTriangle, int count);
