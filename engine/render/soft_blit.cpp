@@ -132,24 +132,40 @@ struct Tap {
     u32 w;
 };
 
-std::vector<Tap> taps(int dst0, int dstLen, int from, int to, int src0, int srcLen) {
-    std::vector<Tap> out;
-    out.reserve(static_cast<std::size_t>(to - from));
+void taps(Tap* out, int dst0, int dstLen, int from, int to, int src0, int srcLen) {
     const float step = static_cast<float>(srcLen) / static_cast<float>(dstLen);
     const bool filter = dstLen > srcLen;
-    for (int i = from; i < to; ++i) {
+    for (int i = from; i < to; ++i, ++out) {
         const float s = std::clamp((i - dst0 + 0.5f) * step - 0.5f, 0.0f, static_cast<float>(srcLen - 1));
         if (!filter) {
             const int n = static_cast<int>(s + 0.5f);
-            out.push_back({src0 + n, src0 + n, 0});
+            *out = {src0 + n, src0 + n, 0};
             continue;
         }
         const int i0 = static_cast<int>(s);
         const int i1 = std::min(i0 + 1, srcLen - 1);
-        out.push_back({src0 + i0, src0 + i1, static_cast<u32>(std::lround((s - i0) * 256))});
+        *out = {src0 + i0, src0 + i1, static_cast<u32>(std::lround((s - i0) * 256))};
     }
-    return out;
 }
+
+// A copy's scratch: on the stack for the small copies most of a frame is made of.
+template <class T, std::size_t N>
+class Scratch {
+public:
+    explicit Scratch(std::size_t n) {
+        if (n > N) heap_.resize(n);
+        data_ = n > N ? heap_.data() : inline_;
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    T* data() { return data_; }
+    T& operator[](std::size_t i) { return data_[i]; }
+
+private:
+    T inline_[N];
+    std::vector<T> heap_;
+    T* data_;
+};
 
 inline u32 mix(u32 a, u32 b, u32 w) {
     // Two channels at a time in 0x00FF00FF lanes.
@@ -213,7 +229,8 @@ void softCopy(SDL_Surface& target, const PixelRect& dst, const PixelRect& clip, 
             blendRow(rowOf(target, y) + area.x, rowOf(source, src.y + (y - dst.y)) + src.x + (area.x - dst.x), area.w, mod);
         return;
     }
-    const std::vector<Tap> rows = taps(dst.y, dst.h, area.y, area.y + area.h, src.y, src.h);
+    Scratch<Tap, 128> rows(static_cast<std::size_t>(area.h));
+    taps(rows.data(), dst.y, dst.h, area.y, area.y + area.h, src.y, src.h);
     if (spread.rowsUniform) {  // one colour a row: filter down the first column only
         for (int j = 0; j < area.h; ++j) {
             const Tap& ty = rows[static_cast<std::size_t>(j)];
@@ -222,8 +239,9 @@ void softCopy(SDL_Surface& target, const PixelRect& dst, const PixelRect& clip, 
         }
         return;
     }
-    const std::vector<Tap> cols = taps(dst.x, dst.w, area.x, area.x + area.w, src.x, src.w);
-    std::vector<u32> line(static_cast<std::size_t>(area.w));
+    Scratch<Tap, 128> cols(static_cast<std::size_t>(area.w));
+    taps(cols.data(), dst.x, dst.w, area.x, area.x + area.w, src.x, src.w);
+    Scratch<u32, 128> line(static_cast<std::size_t>(area.w));
     auto filterRow = [&](const Tap& ty) {
         const u32* r0 = rowOf(source, ty.i0);
         const u32* r1 = rowOf(source, ty.i1);
