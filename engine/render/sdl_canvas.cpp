@@ -221,12 +221,42 @@ void SdlCanvas::drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats
     sdlPending_ = true;
 }
 
+void SdlCanvas::drawSnapped(const ScreenCommand& cmd, Source& src, BackendStats& stats) {
+    // A device draws the whole run in one call; vertex colours carry every tint. Rectangles of
+    // whole texels land on whole pixels, as the offscreen copies do, so that a window shows the
+    // pixels a screenshot does rather than a rectangle filtered across a pixel's fraction.
+    const int tris = triangleCount(cmd);
+    const bool textured = src.entry != nullptr;
+    snapped_.clear();
+    snapped_.reserve(static_cast<std::size_t>(tris) * 3);
+    for (int t = 0; t < tris;) {
+        Quad q;
+        SDL_Rect from{};
+        if (t + 1 < tris && asQuad(cmd, t, q) && (!textured || sourceRect(q, src.width, src.height, from))) {
+            const SDL_FRect d = coveredPixels(q);
+            for (int k = 0; k < 6; ++k) {
+                Vertex v = cmd.vertices[static_cast<std::size_t>(vertexAt(cmd, 3 * t + k))];
+                v.pos.x = near(v.pos.x, q.x0, kEdgeEps) ? d.x : d.x + d.w;
+                v.pos.y = near(v.pos.y, q.y0, kEdgeEps) ? d.y : d.y + d.h;
+                snapped_.push_back(v);
+            }
+            t += 2;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) snapped_.push_back(cmd.vertices[static_cast<std::size_t>(vertexAt(cmd, 3 * t + k))]);
+        ++t;
+    }
+    ScreenCommand flat = cmd;
+    flat.vertices = snapped_;
+    flat.indices = {};
+    drawGeometry(flat, src, stats, 0, tris);
+}
+
 void SdlCanvas::drawTriangles(const ScreenCommand& cmd, Source& src, BackendStats& stats) {
     const int tris = triangleCount(cmd);
     ++stats.drawCalls;
     if (!direct_) {
-        // A device draws the whole run in one call; vertex colours carry every tint.
-        drawGeometry(cmd, src, stats, 0, tris);
+        drawSnapped(cmd, src, stats);
         return;
     }
     // SDL's software rasteriser tints and blends texels one by one through a generic path:

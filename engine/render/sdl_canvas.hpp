@@ -1,7 +1,8 @@
 #pragma once
 // SdlCanvas: draws runs (ScreenCommands) through an SDL_Renderer, for the window and offscreen
 // backends. Keeps one device texture per Texture, re-uploaded when its version changes.
-// A device renderer gets each run (each clip part) as one geometry call. Given the surface a
+// A device renderer gets each run (each clip part) as one geometry call, its whole-texel
+// rectangles placed on whole pixels as the copies below are. Given the surface a
 // software renderer draws on, axis-aligned, unflipped, single-colour quads of whole texels are
 // copied straight into it (soft_blit.hpp, no device texture needed) and the rest goes through
 // SDL's geometry, in order; the run still counts as one call, its copies as quadCopies.
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/render_backend.hpp"
 #include "engine/render/sdl_handles.hpp"
@@ -58,11 +60,14 @@ private:
     // Draws the command's triangles, quads as rectangle copies, in order.
     void drawTriangles(const ScreenCommand& cmd, Source& src, BackendStats& stats);
     void drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats& stats, int firstTriangle, int count);
+    // A device's run: one geometry call, whole-texel rectangles on whole pixels.
+    void drawSnapped(const ScreenCommand& cmd, Source& src, BackendStats& stats);
     void setClip(const PixelRect* r);
 
     SDL_Renderer* renderer_;
     SDL_Surface* direct_;
     std::unordered_map<std::uint64_t, Entry> cache_;
+    std::vector<Vertex> snapped_;  // drawSnapped's vertices, reused
     PixelRect clip_{0, 0, 1 << 30, 1 << 30};
     bool sdlPending_ = false;  // SDL has queued drawing that direct copies must wait for
     long frame_ = 0;
