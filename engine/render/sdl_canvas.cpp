@@ -181,6 +181,7 @@ TexelSpread SdlCanvas::spreadOf(Source& src, const SDL_Surface& pixels, const Pi
     Entry& e = *src.entry;
     if (e.spreadVersion != src.texture->version()) {
         e.spreads.clear();
+        e.resampled.clear();
         e.spreadVersion = src.texture->version();
     }
     const auto key = (std::uint64_t(std::uint16_t(rect.x)) << 48) | (std::uint64_t(std::uint16_t(rect.y)) << 32) |
@@ -188,6 +189,24 @@ TexelSpread SdlCanvas::spreadOf(Source& src, const SDL_Surface& pixels, const Pi
     auto [it, added] = e.spreads.try_emplace(key);
     if (added) it->second = texelSpread(pixels, rect);
     return it->second;
+}
+
+const SDL_Surface* SdlCanvas::resampledOf(Source& src, const SDL_Surface& pixels, const PixelRect& rect, int w, int h) {
+    // Within these the key below is exact: 14 + 14 + 10 + 10 + 7 + 7 bits.
+    constexpr int kMaxSide = 96;
+    constexpr std::size_t kMaxKept = 1024;  // per texture
+    if (w > kMaxSide || h > kMaxSide || rect.x < 0 || rect.y < 0 || rect.x >= (1 << 14) || rect.y >= (1 << 14) ||
+        rect.w > 1023 || rect.h > 1023)
+        return nullptr;
+    Entry& e = *src.entry;  // spreadOf, asked first, dropped those of an older version
+    const std::uint64_t key = (std::uint64_t(rect.x) << 48) | (std::uint64_t(rect.y) << 34) | (std::uint64_t(rect.w) << 24) |
+                              (std::uint64_t(rect.h) << 14) | (std::uint64_t(w) << 7) | std::uint64_t(h);
+    if (auto it = e.resampled.find(key); it != e.resampled.end()) return it->second.get();
+    if (e.resampled.size() >= kMaxKept) return nullptr;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    softResample(pixels, rect, *out);
+    return e.resampled.emplace(key, std::move(out)).first->second.get();
 }
 
 void SdlCanvas::setMod(Entry& e, Color32 c) {
@@ -284,7 +303,12 @@ void SdlCanvas::drawTriangles(const ScreenCommand& cmd, Source& src, BackendStat
             if (!textured) softFill(*direct_, to, clip_, q.color);
             else if (px) {
                 const PixelRect rect{from.x, from.y, from.w, from.h};
-                softCopy(*direct_, to, clip_, *px, rect, q.color, spreadOf(src, *px, rect));
+                const TexelSpread spread = spreadOf(src, *px, rect);
+                const bool scaled = rect.w != to.w || rect.h != to.h;
+                const SDL_Surface* kept =
+                    scaled && !spread.rowsUniform && !spread.columnsUniform ? resampledOf(src, *px, rect, to.w, to.h) : nullptr;
+                if (kept) softCopy(*direct_, to, clip_, *kept, {0, 0, to.w, to.h}, q.color);
+                else softCopy(*direct_, to, clip_, *px, rect, q.color, spread);
             }
         }
         ++stats.quadCopies;

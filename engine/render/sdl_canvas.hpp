@@ -41,6 +41,8 @@ private:
         std::uint64_t argbVersion = 0;
         // How the texels of each source rectangle copied straight vary, for this version.
         std::unordered_map<std::uint64_t, TexelSpread> spreads;
+        // Small scaled copies (9-slice corners, scaled glyphs), filtered once per size.
+        std::unordered_map<std::uint64_t, SurfacePtr> resampled;
         std::uint64_t spreadVersion = 0;
     };
     // The texture of the command being drawn.
@@ -57,6 +59,8 @@ private:
     const SDL_Surface* pixels(Source& src);
     void setMod(Entry& e, Color32 c);
     TexelSpread spreadOf(Source& src, const SDL_Surface& pixels, const PixelRect& rect);
+    // The texels of rect filtered to w x h, kept; null when too large or too many.
+    const SDL_Surface* resampledOf(Source& src, const SDL_Surface& pixels, const PixelRect& rect, int w, int h);
     // Draws the command's triangles, quads as rectangle copies, in order.
     void drawTriangles(const ScreenCommand& cmd, Source& src, BackendStats& stats);
     void drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats& stats, int firstTriangle, int count);

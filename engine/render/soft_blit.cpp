@@ -263,4 +263,24 @@ void softCopy(SDL_Surface& target, const PixelRect& dst, const PixelRect& clip, 
     }
 }
 
+void softResample(const SDL_Surface& source, const PixelRect& src, SDL_Surface& out) {
+    const int w = out.w, h = out.h;
+    if (src.empty() || w <= 0 || h <= 0) return;
+    Scratch<Tap, 128> cols(static_cast<std::size_t>(w)), rows(static_cast<std::size_t>(h));
+    taps(cols.data(), 0, w, 0, w, src.x, src.w);
+    taps(rows.data(), 0, h, 0, h, src.y, src.h);
+    for (int j = 0; j < h; ++j) {
+        const Tap& ty = rows[static_cast<std::size_t>(j)];
+        const u32* r0 = rowOf(source, ty.i0);
+        const u32* r1 = rowOf(source, ty.i1);
+        u32* line = rowOf(out, j);
+        for (int i = 0; i < w; ++i) {
+            const Tap& tx = cols[static_cast<std::size_t>(i)];
+            u32 p = tx.w ? mix(r0[tx.i0], r0[tx.i1], tx.w) : r0[tx.i0];
+            if (ty.w) p = mix(p, tx.w ? mix(r1[tx.i0], r1[tx.i1], tx.w) : r1[tx.i0], ty.w);
+            line[i] = p;
+        }
+    }
+}
+
 }  // namespace engine

@@ -31,4 +31,8 @@ TexelSpread texelSpread(const SDL_Surface& source, const PixelRect& src);
 void softCopy(SDL_Surface& target, const PixelRect& dst, const PixelRect& clip, const SDL_Surface& source, const PixelRect& src,
               Color32 mod, TexelSpread spread = {});
 
+// The texels softCopy would blend for a copy of src onto a w x h rectangle, filtered, into `out`
+// (ARGB8888, w x h): copying them same-size later gives the same pixels, without filtering again.
+void softResample(const SDL_Surface& source, const PixelRect& src, SDL_Surface& out);
+
 }  // namespace engine

@@ -104,18 +104,41 @@ TEST(SoftBlitTest, CopiesToldTheirTexelSpreadGiveTheFullFiltersPixels) {
         const PixelRect sizes[] = {{3, 4, 8, 6}, {2, 1, 37, 29}, {5, 5, 3, 4}, {-6, -3, 30, 20}};
         const PixelRect clips[] = {kNoClip, {6, 7, 11, 5}};
         const Color32 mods[] = {{255, 255, 255, 255}, {230, 150, 90, 200}};
-        for (const PixelRect& to : sizes) {
-            for (const PixelRect& clip : clips) {
-              for (const Color32& mod : mods) {
-                auto quick = surface(40, 32), full = surface(40, 32);
-                scribble(*quick, rng);
-                for (int y = 0; y < 32; ++y)
-                    for (int x = 0; x < 40; ++x) at(*full, x, y) = at(*quick, x, y);
-                softCopy(*quick, to, clip, *src, from, mod, spread);
-                softCopy(*full, to, clip, *src, from, mod);
-                EXPECT_TRUE(samePixels(*quick, *full)) << c.name << " onto " << to.w << " x " << to.h;
-              }
-            }
+        for (const PixelRect& to : sizes)
+            for (const PixelRect& clip : clips)
+                for (const Color32& mod : mods) {
+                    auto quick = surface(40, 32), full = surface(40, 32);
+                    scribble(*quick, rng);
+                    for (int y = 0; y < 32; ++y)
+                        for (int x = 0; x < 40; ++x) at(*full, x, y) = at(*quick, x, y);
+                    softCopy(*quick, to, clip, *src, from, mod, spread);
+                    softCopy(*full, to, clip, *src, from, mod);
+                    EXPECT_TRUE(samePixels(*quick, *full)) << c.name << " onto " << to.w << " x " << to.h;
+                }
+    }
+}
+
+// Filtered once and kept, a scaled copy is later drawn same-size: the pixels must be those of
+// filtering while copying, clipped or not.
+TEST(SoftBlitTest, AResampledSourceCopiedSameSizeGivesTheScaledCopysPixels) {
+    std::mt19937 rng(5);
+    auto src = surface(30, 26);
+    scribble(*src, rng);
+    const PixelRect from{2, 3, 26, 20};
+    const PixelRect sizes[] = {{4, 5, 13, 10}, {-3, 2, 40, 31}, {7, 1, 9, 27}};
+    const PixelRect clips[] = {kNoClip, {6, 7, 11, 5}};
+    for (const PixelRect& to : sizes) {
+        auto kept = surface(to.w, to.h);
+        softResample(*src, from, *kept);
+        for (const PixelRect& clip : clips) {
+            auto quick = surface(48, 40), full = surface(48, 40);
+            scribble(*quick, rng);
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 48; ++x) at(*full, x, y) = at(*quick, x, y);
+            const Color32 mod{230, 150, 90, 200};
+            softCopy(*quick, to, clip, *kept, {0, 0, to.w, to.h}, mod);
+            softCopy(*full, to, clip, *src, from, mod);
+            EXPECT_TRUE(samePixels(*quick, *full)) << to.w << " x " << to.h;
         }
     }
 }
