@@ -182,6 +182,7 @@ TexelSpread SdlCanvas::spreadOf(Source& src, const SDL_Surface& pixels, const Pi
     if (e.spreadVersion != src.texture->version()) {
         e.spreads.clear();
         e.resampled.clear();
+        e.resampledBytes = 0;
         e.spreadVersion = src.texture->version();
     }
     const auto key = (std::uint64_t(std::uint16_t(rect.x)) << 48) | (std::uint64_t(std::uint16_t(rect.y)) << 32) |
@@ -194,7 +195,7 @@ TexelSpread SdlCanvas::spreadOf(Source& src, const SDL_Surface& pixels, const Pi
 const SDL_Surface* SdlCanvas::resampledOf(Source& src, const SDL_Surface& pixels, const PixelRect& rect, int w, int h) {
     // Within these the key below is exact: 14 + 14 + 10 + 10 + 7 + 7 bits.
     constexpr int kMaxSide = 96;
-    constexpr std::size_t kMaxKept = 1024;  // per texture
+    constexpr std::size_t kMaxBytes = 4 << 20;  // per texture; an animated scale starts afresh past it
     if (w > kMaxSide || h > kMaxSide || rect.x < 0 || rect.y < 0 || rect.x >= (1 << 14) || rect.y >= (1 << 14) ||
         rect.w > 1023 || rect.h > 1023)
         return nullptr;
@@ -202,10 +203,15 @@ const SDL_Surface* SdlCanvas::resampledOf(Source& src, const SDL_Surface& pixels
     const std::uint64_t key = (std::uint64_t(rect.x) << 48) | (std::uint64_t(rect.y) << 34) | (std::uint64_t(rect.w) << 24) |
                               (std::uint64_t(rect.h) << 14) | (std::uint64_t(w) << 7) | std::uint64_t(h);
     if (auto it = e.resampled.find(key); it != e.resampled.end()) return it->second.get();
-    if (e.resampled.size() >= kMaxKept) return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    if (e.resampledBytes + bytes > kMaxBytes) {
+        e.resampled.clear();
+        e.resampledBytes = 0;
+    }
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out) return nullptr;
     softResample(pixels, rect, *out);
+    e.resampledBytes += bytes;
     return e.resampled.emplace(key, std::move(out)).first->second.get();
 }
 

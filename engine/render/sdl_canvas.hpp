@@ -43,6 +43,7 @@ private:
         std::unordered_map<std::uint64_t, TexelSpread> spreads;
         // Small scaled copies (9-slice corners, scaled glyphs), filtered once per size.
         std::unordered_map<std::uint64_t, SurfacePtr> resampled;
+        std::size_t resampledBytes = 0;
         std::uint64_t spreadVersion = 0;
     };
     // The texture of the command being drawn.
