@@ -25,6 +25,10 @@ public:
         ++stats_.commands;
         ++totalCommands_;
         stats_.triangles += static_cast<int>((cmd.indices.empty() ? cmd.vertices.size() : cmd.indices.size()) / 3);
+        // As many calls as a window would make.
+        PixelRect parts[4];
+        if (!cmd.clip && !cmd.exclude) ++stats_.drawCalls;
+        else stats_.drawCalls += clipParts(cmd, width_, height_, parts);
     }
     bool acquireFrame(RenderImage&) override { return false; }
     void commitFrame(const RenderImage&) override {}

@@ -35,8 +35,11 @@ void OffscreenBackend::beginFrame(Color32 background) {
     stats_.commands = stats_.triangles = stats_.quadCopies = stats_.drawCalls = stats_.uploads = 0;
     canvas_->beginFrame(stats_);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
-    SDL_RenderClear(renderer_.get());
+    // SDL's clear sets the same value pixel by pixel, at a seventh of a frame's cost.
+    SDL_Surface* surf = surface();
+    const std::uint32_t value = SDL_MapRGBA(surf->format, background.r, background.g, background.b, background.a);
+    for (int y = 0; y < surf->h; ++y)
+        std::fill_n(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surf->pixels) + y * surf->pitch), surf->w, value);
 }
 
 void OffscreenBackend::draw(const ScreenCommand& cmd) { canvas_->draw(cmd, stats_, surface_->w, surface_->h); }

@@ -25,7 +25,8 @@ struct PixelRect {
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b);
 
-// One DrawCommand in screen space.
+// A run of triangles in screen space sharing texture, clip, exclusion and material: one or more
+// DrawCommands joined (DrawBatcher), drawn with one device call.
 struct ScreenCommand {
     std::span<const Vertex> vertices;   // positions in screen pixels
     std::span<const int> indices;       // empty: vertices three by three
@@ -35,12 +36,16 @@ struct ScreenCommand {
     const Material* material = nullptr;
 };
 
+// The rectangles, inside a width x height output, that a command may draw in: its clip less its
+// exclusion, up to four; 0 when nothing is left. A backend draws the command once in each.
+int clipParts(const ScreenCommand& cmd, int width, int height, PixelRect out[4]);
+
 struct BackendStats {
     long frames = 0;
-    int commands = 0;      // this frame
+    int commands = 0;      // this frame, runs received
     int triangles = 0;     // this frame
     int quadCopies = 0;    // this frame, drawn as rectangle copies rather than triangles
-    int drawCalls = 0;     // this frame, calls handed to the device (geometry runs and copies)
+    int drawCalls = 0;     // this frame, calls handed to the device: one per run and clip part
     int uploads = 0;       // this frame, textures sent to the device
     std::size_t cachedTextures = 0;
 };

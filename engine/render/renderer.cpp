@@ -120,6 +120,7 @@ void Renderer::sortList() {
 void Renderer::drawAll(const Camera& camera) {
     const Affine2 m = camera.worldToScreenMatrix();
     const float w = static_cast<float>(backend_->width()), h = static_cast<float>(backend_->height());
+    batcher_.begin(backend_->width(), backend_->height());
     for (const DrawCommand& cmd : list_.commands()) {
         if (cmd.vertices.empty()) continue;
         if (!indicesValid(cmd)) {
@@ -127,9 +128,8 @@ void Renderer::drawAll(const Camera& camera) {
             continue;
         }
         const std::size_t n = cmd.vertices.size();
-        screen_.resize(n);
         const Vertex* in = cmd.vertices.data();
-        Vertex* out = screen_.data();
+        Vertex* out = batcher_.open(n);
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         for (std::size_t i = 0; i < n; ++i) {
             const Vec2 p = m.apply(in[i].pos);
@@ -142,19 +142,18 @@ void Renderer::drawAll(const Camera& camera) {
             y1 = std::max(y1, p.y);
         }
         if (x1 < 0 || y1 < 0 || x0 > w || y0 > h) {
+            batcher_.drop();
             ++info_.culled;
             continue;
         }
-        ScreenCommand sc;
-        sc.vertices = screen_;
-        sc.indices = cmd.indices;
-        sc.texture = cmd.texture ? &cmd.texture : nullptr;
-        sc.material = cmd.material;
-        if (cmd.clip) sc.clip = toPixels(m, *cmd.clip);
-        if (cmd.exclude) sc.exclude = toPixels(m, *cmd.exclude);
-        backend_->draw(sc);
+        std::optional<PixelRect> clip, exclude;
+        if (cmd.clip) clip = toPixels(m, *cmd.clip);
+        if (cmd.exclude) exclude = toPixels(m, *cmd.exclude);
+        batcher_.close(cmd.indices, cmd.texture ? &cmd.texture : nullptr, clip, exclude, cmd.material, {x0, y0, x1, y1});
         ++info_.drawn;
     }
+    batcher_.draw(*backend_);
+    info_.runs = batcher_.runs();
 }
 
 void Renderer::postRender(Camera& camera) {

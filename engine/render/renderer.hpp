@@ -1,8 +1,9 @@
 #pragma once
 // Renderer: the drawing system. At the engine's render phase (late among systems) it collects
 // every active, enabled Drawable of the active scene then the persistent scene in hierarchy
-// order, sorts the DrawList, maps it to screen pixels through the main camera, draws it with
-// the backend, runs the main camera's post-render hooks and presents the frame.
+// order, sorts the DrawList, maps it to screen pixels through the main camera, joins it into
+// runs (DrawBatcher) and draws them with the backend, runs the main camera's post-render hooks
+// and presents the frame.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/render/draw_batcher.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/render_backend.hpp"
 #include "engine/render/render_image.hpp"
@@ -23,7 +25,8 @@ struct FrameInfo {
     long frame = 0;
     bool camera = false;  // a main camera drew it
     int collected = 0;    // commands the drawables gave
-    int drawn = 0;        // commands sent to the backend
+    int drawn = 0;        // commands drawn
+    int runs = 0;         // what they were joined into: one backend draw each
     int culled = 0;       // commands wholly off screen
     int rejected = 0;     // commands with indices out of range
     int postPasses = 0;   // post-render hooks run
@@ -67,7 +70,7 @@ private:
 
     std::unique_ptr<RenderBackend> backend_;
     DrawList list_;
-    std::vector<Vertex> screen_;  // one command's vertices in pixels, reused
+    DrawBatcher batcher_;  // the frame's commands in pixels, joined into runs
     RenderImage frame_, scratch_;
     FrameInfo info_;
     // Open addressing by the type record's address; a power of two long, at most half full.

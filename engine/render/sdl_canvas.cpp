@@ -110,32 +110,7 @@ bool sourceRect(const Quad& q, int tw, int th, SDL_Rect& src) {
     return src.w > 0 && src.h > 0;
 }
 
-// The parts of `area` outside `hole`: up to four bands.
-int subtract(const PixelRect& area, const PixelRect& hole, PixelRect out[4]) {
-    const PixelRect h = intersect(area, hole);
-    if (h.empty()) {
-        out[0] = area;
-        return area.empty() ? 0 : 1;
-    }
-    const PixelRect bands[4] = {
-        {area.x, area.y, area.w, h.y - area.y},                                // above
-        {area.x, h.y + h.h, area.w, area.y + area.h - (h.y + h.h)},            // below
-        {area.x, h.y, h.x - area.x, h.h},                                      // left
-        {h.x + h.w, h.y, area.x + area.w - (h.x + h.w), h.h},                  // right
-    };
-    int n = 0;
-    for (const PixelRect& b : bands)
-        if (!b.empty()) out[n++] = b;
-    return n;
-}
-
 }  // namespace
-
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* direct) : renderer_(renderer), direct_(direct) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -202,6 +177,44 @@ const SDL_Surface* SdlCanvas::pixels(Source& src) {
     return e.argb.get();
 }
 
+TexelSpread SdlCanvas::spreadOf(Source& src, const SDL_Surface& pixels, const PixelRect& rect) {
+    Entry& e = *src.entry;
+    if (e.spreadVersion != src.texture->version()) {
+        e.spreads.clear();
+        e.resampled.clear();
+        e.resampledBytes = 0;
+        e.spreadVersion = src.texture->version();
+    }
+    const auto key = (std::uint64_t(std::uint16_t(rect.x)) << 48) | (std::uint64_t(std::uint16_t(rect.y)) << 32) |
+                     (std::uint64_t(std::uint16_t(rect.w)) << 16) | std::uint16_t(rect.h);
+    auto [it, added] = e.spreads.try_emplace(key);
+    if (added) it->second = texelSpread(pixels, rect);
+    return it->second;
+}
+
+const SDL_Surface* SdlCanvas::resampledOf(Source& src, const SDL_Surface& pixels, const PixelRect& rect, int w, int h) {
+    // Within these the key below is exact: 14 + 14 + 10 + 10 + 7 + 7 bits.
+    constexpr int kMaxSide = 96;
+    constexpr std::size_t kMaxBytes = 4 << 20;  // per texture; an animated scale starts afresh past it
+    if (w > kMaxSide || h > kMaxSide || rect.x < 0 || rect.y < 0 || rect.x >= (1 << 14) || rect.y >= (1 << 14) ||
+        rect.w > 1023 || rect.h > 1023)
+        return nullptr;
+    Entry& e = *src.entry;  // spreadOf, asked first, dropped those of an older version
+    const std::uint64_t key = (std::uint64_t(rect.x) << 48) | (std::uint64_t(rect.y) << 34) | (std::uint64_t(rect.w) << 24) |
+                              (std::uint64_t(rect.h) << 14) | (std::uint64_t(w) << 7) | std::uint64_t(h);
+    if (auto it = e.resampled.find(key); it != e.resampled.end()) return it->second.get();
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    if (e.resampledBytes + bytes > kMaxBytes) {
+        e.resampled.clear();
+        e.resampledBytes = 0;
+    }
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    softResample(pixels, rect, *out);
+    e.resampledBytes += bytes;
+    return e.resampled.emplace(key, std::move(out)).first->second.get();
+}
+
 void SdlCanvas::setMod(Entry& e, Color32 c) {
     if (e.mod.r != c.r || e.mod.g != c.g || e.mod.b != c.b) SDL_SetTextureColorMod(e.texture.get(), c.r, c.g, c.b);
     if (e.mod.a != c.a) SDL_SetTextureAlphaMod(e.texture.get(), c.a);
@@ -221,7 +234,6 @@ void SdlCanvas::setClip(const PixelRect* r) {
 
 void SdlCanvas::drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats& stats, int firstTriangle, int count) {
     if (count <= 0) return;
-    ++stats.drawCalls;
     SDL_Texture* tex = device(src, stats);
     if (tex) setMod(*src.entry, {255, 255, 255, 255});  // vertex colours carry the tint
     const Vertex* v = cmd.vertices.data();
@@ -234,14 +246,53 @@ void SdlCanvas::drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats
     sdlPending_ = true;
 }
 
+void SdlCanvas::drawSnapped(const ScreenCommand& cmd, Source& src, BackendStats& stats) {
+    // A device draws the whole run in one call; vertex colours carry every tint. Rectangles of
+    // whole texels land on whole pixels, as the offscreen copies do, so that a window shows the
+    // pixels a screenshot does rather than a rectangle filtered across a pixel's fraction.
+    const int tris = triangleCount(cmd);
+    const bool textured = src.entry != nullptr;
+    snapped_.clear();
+    snapped_.reserve(static_cast<std::size_t>(tris) * 3);
+    for (int t = 0; t < tris;) {
+        Quad q;
+        SDL_Rect from{};
+        if (t + 1 < tris && asQuad(cmd, t, q) && (!textured || sourceRect(q, src.width, src.height, from))) {
+            const SDL_FRect d = coveredPixels(q);
+            for (int k = 0; k < 6; ++k) {
+                Vertex v = cmd.vertices[static_cast<std::size_t>(vertexAt(cmd, 3 * t + k))];
+                v.pos.x = near(v.pos.x, q.x0, kEdgeEps) ? d.x : d.x + d.w;
+                v.pos.y = near(v.pos.y, q.y0, kEdgeEps) ? d.y : d.y + d.h;
+                snapped_.push_back(v);
+            }
+            t += 2;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) snapped_.push_back(cmd.vertices[static_cast<std::size_t>(vertexAt(cmd, 3 * t + k))]);
+        ++t;
+    }
+    ScreenCommand flat = cmd;
+    flat.vertices = snapped_;
+    flat.indices = {};
+    drawGeometry(flat, src, stats, 0, tris);
+}
+
 void SdlCanvas::drawTriangles(const ScreenCommand& cmd, Source& src, BackendStats& stats) {
     const int tris = triangleCount(cmd);
+    ++stats.drawCalls;
+    if (!direct_) {
+        drawSnapped(cmd, src, stats);
+        return;
+    }
+    // SDL's software rasteriser tints and blends texels one by one through a generic path:
+    // whole-texel rectangles are copied straight into the surface instead, in order with the
+    // triangles around them.
     const bool textured = src.entry != nullptr;
     int pending = 0;  // first triangle not yet drawn
     int t = 0;
     while (t + 1 < tris) {
         Quad q;
-        SDL_Rect from;
+        SDL_Rect from{};
         if (!asQuad(cmd, t, q) || (textured && !sourceRect(q, src.width, src.height, from))) {
             ++t;
             continue;
@@ -250,26 +301,23 @@ void SdlCanvas::drawTriangles(const ScreenCommand& cmd, Source& src, BackendStat
         const SDL_FRect dst = coveredPixels(q);
         if (dst.w > 0 && dst.h > 0) {
             const PixelRect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
-            if (direct_) {
-                if (sdlPending_) {
-                    SDL_RenderFlush(renderer_);
-                    sdlPending_ = false;
-                }
-                const SDL_Surface* px = textured ? pixels(src) : nullptr;
-                if (!textured) softFill(*direct_, to, clip_, q.color);
-                else if (px) softCopy(*direct_, to, clip_, *px, {from.x, from.y, from.w, from.h}, q.color);
-            } else if (textured) {
-                if (SDL_Texture* tex = device(src, stats)) {
-                    setMod(*src.entry, q.color);
-                    SDL_RenderCopyF(renderer_, tex, &from, &dst);
-                }
-            } else {
-                SDL_SetRenderDrawColor(renderer_, q.color.r, q.color.g, q.color.b, q.color.a);
-                SDL_RenderFillRectF(renderer_, &dst);
+            if (sdlPending_) {
+                SDL_RenderFlush(renderer_);
+                sdlPending_ = false;
+            }
+            const SDL_Surface* px = textured ? pixels(src) : nullptr;
+            if (!textured) softFill(*direct_, to, clip_, q.color);
+            else if (px) {
+                const PixelRect rect{from.x, from.y, from.w, from.h};
+                const TexelSpread spread = spreadOf(src, *px, rect);
+                const bool scaled = rect.w != to.w || rect.h != to.h;
+                const SDL_Surface* kept =
+                    scaled && !spread.rowsUniform && !spread.columnsUniform ? resampledOf(src, *px, rect, to.w, to.h) : nullptr;
+                if (kept) softCopy(*direct_, to, clip_, *kept, {0, 0, to.w, to.h}, q.color);
+                else softCopy(*direct_, to, clip_, *px, rect, q.color, spread);
             }
         }
         ++stats.quadCopies;
-        ++stats.drawCalls;
         t += 2;
         pending = t;
     }
@@ -287,9 +335,8 @@ void SdlCanvas::draw(const ScreenCommand& cmd, BackendStats& stats, int width, i
         drawTriangles(cmd, src, stats);
         return;
     }
-    const PixelRect area = cmd.clip ? intersect(*cmd.clip, {0, 0, width, height}) : PixelRect{0, 0, width, height};
     PixelRect parts[4];
-    const int n = cmd.exclude ? subtract(area, *cmd.exclude, parts) : (area.empty() ? 0 : (parts[0] = area, 1));
+    const int n = clipParts(cmd, width, height, parts);
     for (int i = 0; i < n; ++i) {
         setClip(&parts[i]);
         drawTriangles(cmd, src, stats);

@@ -1,16 +1,20 @@
 #pragma once
-// SdlCanvas: draws ScreenCommands through an SDL_Renderer, for the window and offscreen
+// SdlCanvas: draws runs (ScreenCommands) through an SDL_Renderer, for the window and offscreen
 // backends. Keeps one device texture per Texture, re-uploaded when its version changes.
-// Axis-aligned, unflipped, single-colour quads are drawn as rectangle copies: SDL's own, or,
-// given the surface a software renderer draws on, the direct copies of soft_blit.hpp, which
-// also need no device texture. Everything else goes through SDL's geometry.
+// A device renderer gets each run (each clip part) as one geometry call, its whole-texel
+// rectangles placed on whole pixels as the copies below are. Given the surface a
+// software renderer draws on, axis-aligned, unflipped, single-colour quads of whole texels are
+// copied straight into it (soft_blit.hpp, no device texture needed) and the rest goes through
+// SDL's geometry, in order; the run still counts as one call, its copies as quadCopies.
 // Owned by a backend after its renderer, so the textures go before the renderer does.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/render_backend.hpp"
 #include "engine/render/sdl_handles.hpp"
+#include "engine/render/soft_blit.hpp"
 
 namespace engine {
 
@@ -35,6 +39,12 @@ private:
         Color32 mod{255, 255, 255, 255};
         SurfacePtr argb;                // CPU copy for direct drawing of other pixel formats
         std::uint64_t argbVersion = 0;
+        // How the texels of each source rectangle copied straight vary, for this version.
+        std::unordered_map<std::uint64_t, TexelSpread> spreads;
+        // Small scaled copies (9-slice corners, scaled glyphs), filtered once per size.
+        std::unordered_map<std::uint64_t, SurfacePtr> resampled;
+        std::size_t resampledBytes = 0;
+        std::uint64_t spreadVersion = 0;
     };
     // The texture of the command being drawn.
     struct Source {
@@ -49,14 +59,20 @@ private:
     // ARGB8888 pixels for direct drawing.
     const SDL_Surface* pixels(Source& src);
     void setMod(Entry& e, Color32 c);
+    TexelSpread spreadOf(Source& src, const SDL_Surface& pixels, const PixelRect& rect);
+    // The texels of rect filtered to w x h, kept; null when too large or too many.
+    const SDL_Surface* resampledOf(Source& src, const SDL_Surface& pixels, const PixelRect& rect, int w, int h);
     // Draws the command's triangles, quads as rectangle copies, in order.
     void drawTriangles(const ScreenCommand& cmd, Source& src, BackendStats& stats);
     void drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats& stats, int firstTriangle, int count);
+    // A device's run: one geometry call, whole-texel rectangles on whole pixels.
+    void drawSnapped(const ScreenCommand& cmd, Source& src, BackendStats& stats);
     void setClip(const PixelRect* r);
 
     SDL_Renderer* renderer_;
     SDL_Surface* direct_;
     std::unordered_map<std::uint64_t, Entry> cache_;
+    std::vector<Vertex> snapped_;  // drawSnapped's vertices, reused
     PixelRect clip_{0, 0, 1 << 30, 1 << 30};
     bool sdlPending_ = false;  // SDL has queued drawing that direct copies must wait for
     long frame_ = 0;

@@ -6,8 +6,12 @@
 
 #include <SDL.h>
 
-// The row loops below are written branch-free so that they vectorise; on x86-64 Linux with GCC
-// they are also built for AVX2 and AVX-512 and picked at load time (8 to 16 pixels a step).
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The wide row loops below are written branch-free so that they vectorise; on x86-64 Linux with
+// GCC they are also built for AVX2 and AVX-512 and picked at load time (8 to 16 pixels a step).
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
 #define WS_ROW_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 #else
@@ -39,14 +43,78 @@ inline u32 blendPixel(u32 s, Color32 m, u32 d) {
     return (u32(oa) << 24) | (u32(orr) << 16) | (u32(og) << 8) | ob;
 }
 
-WS_ROW_CLONES void blendRow(u32* __restrict out, const u32* __restrict in, int n, Color32 m) {
+WS_ROW_CLONES void blendRowWide(u32* __restrict out, const u32* __restrict in, int n, Color32 m) {
     for (int x = 0; x < n; ++x) out[x] = blendPixel(in[x], m, out[x]);
 }
 
-WS_ROW_CLONES void fillRow(u32* __restrict out, int n, Color32 c) {
+WS_ROW_CLONES void fillRowWide(u32* __restrict out, int n, u32 s, Color32 m) {
+    for (int x = 0; x < n; ++x) out[x] = blendPixel(s, m, out[x]);
+}
+
+// Rows are mostly short (glyphs, 9-slice corners): below this the wide loops would spend their
+// time in their one-pixel tails, so four pixels a step with SSE2 serve them, with the same sums.
+constexpr int kWide = 32;
+constexpr int kWideStep = 16;
+
+#if defined(__SSE2__)
+inline __m128i div255x8(__m128i v) {
+    v = _mm_add_epi16(v, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+}
+
+// Two pixels in 16-bit lanes (B, G, R, A each): blendPixel's sums.
+inline __m128i blend2(__m128i s, __m128i m, __m128i d) {
+    s = div255x8(_mm_mullo_epi16(s, m));
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    const __m128i dia = _mm_mullo_epi16(d, ia);
+    const __m128i rgb = div255x8(_mm_add_epi16(_mm_mullo_epi16(s, a), dia));
+    const __m128i alpha = _mm_add_epi16(a, div255x8(dia));
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    return _mm_or_si128(_mm_and_si128(alphaLanes, alpha), _mm_andnot_si128(alphaLanes, rgb));
+}
+
+inline __m128i lanesOf(Color32 m) { return _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b); }
+
+// Four pixels of src over out; transparent texels leave what is under them, so four of them are
+// skipped.
+inline void blend4(u32* out, __m128i src, __m128i m) {
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, _mm_set1_epi32(static_cast<int>(0xFF000000u))), zero)) == 0xFFFF)
+        return;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    const __m128i lo = blend2(_mm_unpacklo_epi8(src, zero), m, _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = blend2(_mm_unpackhi_epi8(src, zero), m, _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+}
+#endif
+
+void blendRow(u32* __restrict out, const u32* __restrict in, int n, Color32 m) {
+    int x = 0;
+    if (n >= kWide) {
+        x = n / kWideStep * kWideStep;
+        blendRowWide(out, in, x, m);
+    }
+#if defined(__SSE2__)
+    const __m128i mm = lanesOf(m);
+    for (; x + 4 <= n; x += 4) blend4(out + x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), mm);
+#endif
+    for (; x < n; ++x) out[x] = blendPixel(in[x], m, out[x]);
+}
+
+void fillRow(u32* __restrict out, int n, Color32 c) {
     const u32 s = (u32(255) << 24) | (u32(c.r) << 16) | (u32(c.g) << 8) | c.b;
     const Color32 m{255, 255, 255, c.a};
-    for (int x = 0; x < n; ++x) out[x] = blendPixel(s, m, out[x]);
+    int x = 0;
+    if (n >= kWide) {
+        x = n / kWideStep * kWideStep;
+        fillRowWide(out, x, s, m);
+    }
+#if defined(__SSE2__)
+    const __m128i mm = lanesOf(m), src = _mm_set1_epi32(static_cast<int>(s));
+    for (; x + 4 <= n; x += 4) blend4(out + x, src, mm);
+#endif
+    for (; x < n; ++x) out[x] = blendPixel(s, m, out[x]);
 }
 
 inline u32* rowOf(SDL_Surface& s, int y) {
@@ -64,24 +132,40 @@ struct Tap {
     u32 w;
 };
 
-std::vector<Tap> taps(int dst0, int dstLen, int from, int to, int src0, int srcLen) {
-    std::vector<Tap> out;
-    out.reserve(static_cast<std::size_t>(to - from));
+void taps(Tap* out, int dst0, int dstLen, int from, int to, int src0, int srcLen) {
     const float step = static_cast<float>(srcLen) / static_cast<float>(dstLen);
     const bool filter = dstLen > srcLen;
-    for (int i = from; i < to; ++i) {
+    for (int i = from; i < to; ++i, ++out) {
         const float s = std::clamp((i - dst0 + 0.5f) * step - 0.5f, 0.0f, static_cast<float>(srcLen - 1));
         if (!filter) {
             const int n = static_cast<int>(s + 0.5f);
-            out.push_back({src0 + n, src0 + n, 0});
+            *out = {src0 + n, src0 + n, 0};
             continue;
         }
         const int i0 = static_cast<int>(s);
         const int i1 = std::min(i0 + 1, srcLen - 1);
-        out.push_back({src0 + i0, src0 + i1, static_cast<u32>(std::lround((s - i0) * 256))});
+        *out = {src0 + i0, src0 + i1, static_cast<u32>(std::lround((s - i0) * 256))};
     }
-    return out;
 }
+
+// A copy's scratch: on the stack for the small copies most of a frame is made of.
+template <class T, std::size_t N>
+class Scratch {
+public:
+    explicit Scratch(std::size_t n) {
+        if (n > N) heap_.resize(n);
+        data_ = n > N ? heap_.data() : inline_;
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    T* data() { return data_; }
+    T& operator[](std::size_t i) { return data_[i]; }
+
+private:
+    T inline_[N];
+    std::vector<T> heap_;
+    T* data_;
+};
 
 inline u32 mix(u32 a, u32 b, u32 w) {
     // Two channels at a time in 0x00FF00FF lanes.
@@ -91,37 +175,74 @@ inline u32 mix(u32 a, u32 b, u32 w) {
     return rb | (ag << 8);
 }
 
+// The source pixel tinted by m: what blendPixel blends, as a colour fillRow takes.
+inline Color32 tinted(u32 s, Color32 m) {
+    return {static_cast<std::uint8_t>(mul((s >> 16) & 255, m.r)), static_cast<std::uint8_t>(mul((s >> 8) & 255, m.g)),
+            static_cast<std::uint8_t>(mul(s & 255, m.b)), static_cast<std::uint8_t>(mul(s >> 24, m.a))};
+}
+
+// Blends colour c over n pixels; opaque colours are stored as they are, which is what blending
+// them gives.
+inline void fillBlended(u32* out, int n, Color32 c) {
+    if (c.a == 0) return;
+    if (c.a == 255) std::fill_n(out, n, 0xFF000000u | (u32(c.r) << 16) | (u32(c.g) << 8) | c.b);
+    else fillRow(out, n, c);
+}
+
 PixelRect clipTo(const SDL_Surface& target, const PixelRect& dst, const PixelRect& clip) {
     return intersect(intersect(dst, clip), {0, 0, target.w, target.h});
 }
 
 }  // namespace
 
+TexelSpread texelSpread(const SDL_Surface& source, const PixelRect& src) {
+    TexelSpread t{true, true};
+    if (src.empty()) return t;
+    const u32* first = rowOf(source, src.y) + src.x;
+    for (int y = src.y; y < src.y + src.h && (t.rowsUniform || t.columnsUniform); ++y) {
+        const u32* row = rowOf(source, y) + src.x;
+        for (int x = 1; x < src.w && t.rowsUniform; ++x) t.rowsUniform = row[x] == row[0];
+        if (y != src.y && t.columnsUniform) t.columnsUniform = std::equal(row, row + src.w, first);
+    }
+    return t;
+}
+
 void softFill(SDL_Surface& target, const PixelRect& dst, const PixelRect& clip, Color32 c) {
     const PixelRect area = clipTo(target, dst, clip);
-    if (area.empty() || c.a == 0) return;
-    const u32 opaque = 0xFF000000u | (u32(c.r) << 16) | (u32(c.g) << 8) | c.b;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        u32* out = rowOf(target, y) + area.x;
-        if (c.a == 255) std::fill_n(out, area.w, opaque);
-        else fillRow(out, area.w, c);
-    }
+    if (area.empty()) return;
+    for (int y = area.y; y < area.y + area.h; ++y) fillBlended(rowOf(target, y) + area.x, area.w, c);
 }
 
 void softCopy(SDL_Surface& target, const PixelRect& dst, const PixelRect& clip, const SDL_Surface& source, const PixelRect& src,
-              Color32 mod) {
+              Color32 mod, TexelSpread spread) {
     const PixelRect area = clipTo(target, dst, clip);
     if (area.empty() || src.empty() || mod.a == 0) return;
-    if (src.w == dst.w && src.h == dst.h) {
+    // Filtering equal texels gives them back unchanged, so these shortcuts change no pixel.
+    if (spread.rowsUniform && spread.columnsUniform) {
+        const Color32 c = tinted(rowOf(source, src.y)[src.x], mod);
+        for (int y = area.y; y < area.y + area.h; ++y) fillBlended(rowOf(target, y) + area.x, area.w, c);
+        return;
+    }
+    const bool same = src.w == dst.w && src.h == dst.h;
+    if (same && !spread.columnsUniform) {
         for (int y = area.y; y < area.y + area.h; ++y)
             blendRow(rowOf(target, y) + area.x, rowOf(source, src.y + (y - dst.y)) + src.x + (area.x - dst.x), area.w, mod);
         return;
     }
-    const std::vector<Tap> cols = taps(dst.x, dst.w, area.x, area.x + area.w, src.x, src.w);
-    const std::vector<Tap> rows = taps(dst.y, dst.h, area.y, area.y + area.h, src.y, src.h);
-    std::vector<u32> line(static_cast<std::size_t>(area.w));
-    for (int j = 0; j < area.h; ++j) {
-        const Tap& ty = rows[static_cast<std::size_t>(j)];
+    Scratch<Tap, 128> rows(static_cast<std::size_t>(area.h));
+    taps(rows.data(), dst.y, dst.h, area.y, area.y + area.h, src.y, src.h);
+    if (spread.rowsUniform) {  // one colour a row: filter down the first column only
+        for (int j = 0; j < area.h; ++j) {
+            const Tap& ty = rows[static_cast<std::size_t>(j)];
+            const u32 a = rowOf(source, ty.i0)[src.x], b = rowOf(source, ty.i1)[src.x];
+            fillBlended(rowOf(target, area.y + j) + area.x, area.w, tinted(ty.w ? mix(a, b, ty.w) : a, mod));
+        }
+        return;
+    }
+    Scratch<Tap, 128> cols(static_cast<std::size_t>(area.w));
+    taps(cols.data(), dst.x, dst.w, area.x, area.x + area.w, src.x, src.w);
+    Scratch<u32, 128> line(static_cast<std::size_t>(area.w));
+    auto filterRow = [&](const Tap& ty) {
         const u32* r0 = rowOf(source, ty.i0);
         const u32* r1 = rowOf(source, ty.i1);
         for (int i = 0; i < area.w; ++i) {
@@ -130,7 +251,35 @@ void softCopy(SDL_Surface& target, const PixelRect& dst, const PixelRect& clip, 
             if (ty.w) p = mix(p, tx.w ? mix(r1[tx.i0], r1[tx.i1], tx.w) : r1[tx.i0], ty.w);
             line[static_cast<std::size_t>(i)] = p;
         }
+    };
+    if (spread.columnsUniform) {  // every row the same: filter one, blend it on each
+        filterRow({src.y, src.y, 0});
+        for (int j = 0; j < area.h; ++j) blendRow(rowOf(target, area.y + j) + area.x, line.data(), area.w, mod);
+        return;
+    }
+    for (int j = 0; j < area.h; ++j) {
+        filterRow(rows[static_cast<std::size_t>(j)]);
         blendRow(rowOf(target, area.y + j) + area.x, line.data(), area.w, mod);
+    }
+}
+
+void softResample(const SDL_Surface& source, const PixelRect& src, SDL_Surface& out) {
+    const int w = out.w, h = out.h;
+    if (src.empty() || w <= 0 || h <= 0) return;
+    Scratch<Tap, 128> cols(static_cast<std::size_t>(w)), rows(static_cast<std::size_t>(h));
+    taps(cols.data(), 0, w, 0, w, src.x, src.w);
+    taps(rows.data(), 0, h, 0, h, src.y, src.h);
+    for (int j = 0; j < h; ++j) {
+        const Tap& ty = rows[static_cast<std::size_t>(j)];
+        const u32* r0 = rowOf(source, ty.i0);
+        const u32* r1 = rowOf(source, ty.i1);
+        u32* line = rowOf(out, j);
+        for (int i = 0; i < w; ++i) {
+            const Tap& tx = cols[static_cast<std::size_t>(i)];
+            u32 p = tx.w ? mix(r0[tx.i0], r0[tx.i1], tx.w) : r0[tx.i0];
+            if (ty.w) p = mix(p, tx.w ? mix(r1[tx.i0], r1[tx.i1], tx.w) : r1[tx.i0], ty.w);
+            line[i] = p;
+        }
     }
 }
 

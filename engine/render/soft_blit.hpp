@@ -15,10 +15,24 @@ namespace engine {
 // Fills dst (screen pixels) with colour c, blended; only inside clip.
 void softFill(SDL_Surface& target, const PixelRect& dst, const PixelRect& clip, Color32 c);
 
-// Copies the texels [sx0, sx1) x [sy0, sy1) of an ARGB8888 source (rows top to bottom) onto dst,
-// tinted by mod and blended; only inside clip. Same-size copies take texels as they are;
-// magnified axes filter bilinearly within the source rectangle, minified ones take the nearest.
+// How the texels of a source rectangle vary. A 9-slice's centre is one texel value throughout and
+// its edges vary along one axis only, as do flat images: such copies are fills, or one filtered
+// row blended again and again, with the same pixels as filtering each.
+struct TexelSpread {
+    bool rowsUniform = false;     // every row is one value
+    bool columnsUniform = false;  // every column is one value
+};
+TexelSpread texelSpread(const SDL_Surface& source, const PixelRect& src);
+
+// Copies the texels src of an ARGB8888 source (rows top to bottom) onto dst, tinted by mod and
+// blended; only inside clip. Same-size copies take texels as they are; magnified axes filter
+// bilinearly within the source rectangle, minified ones take the nearest. `spread` is
+// texelSpread(source, src) when known.
 void softCopy(SDL_Surface& target, const PixelRect& dst, const PixelRect& clip, const SDL_Surface& source, const PixelRect& src,
-              Color32 mod);
+              Color32 mod, TexelSpread spread = {});
+
+// The texels softCopy would blend for a copy of src onto a w x h rectangle, filtered, into `out`
+// (ARGB8888, w x h): copying them same-size later gives the same pixels, without filtering again.
+void softResample(const SDL_Surface& source, const PixelRect& src, SDL_Surface& out);
 
 }  // namespace engine

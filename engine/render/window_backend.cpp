@@ -1,5 +1,6 @@
 #include "engine/render/window_backend.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -31,10 +32,15 @@ WindowBackend::WindowBackend(const BackendOptions& options) {
         throw std::runtime_error("SDL renderer: " + why);
     }
     canvas_ = std::make_unique<SdlCanvas>(renderer_.get());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        soft_ = std::make_unique<OffscreenBackend>(std::max(width(), 1), std::max(height(), 1));
 }
 
 WindowBackend::~WindowBackend() {
     canvas_.reset();
+    soft_.reset();
+    shown_.reset();
     upload_.reset();
     target_.reset();
     renderer_.reset();
@@ -75,6 +81,12 @@ void WindowBackend::ensureTarget(int w, int h) {
 }
 
 void WindowBackend::beginFrame(Color32 background) {
+    if (soft_) {
+        if (width() > 0 && height() > 0) soft_->resize(width(), height());  // minimised: keep the old size
+        soft_->beginFrame(background);
+        stats_ = soft_->stats();
+        return;
+    }
     ++stats_.frames;
     stats_.commands = stats_.triangles = stats_.quadCopies = stats_.drawCalls = stats_.uploads = 0;
     canvas_->beginFrame(stats_);
@@ -85,9 +97,17 @@ void WindowBackend::beginFrame(Color32 background) {
     SDL_RenderClear(renderer_.get());
 }
 
-void WindowBackend::draw(const ScreenCommand& cmd) { canvas_->draw(cmd, stats_, targetW_, targetH_); }
+void WindowBackend::draw(const ScreenCommand& cmd) {
+    if (soft_) {
+        soft_->draw(cmd);
+        stats_ = soft_->stats();
+        return;
+    }
+    canvas_->draw(cmd, stats_, targetW_, targetH_);
+}
 
 bool WindowBackend::acquireFrame(RenderImage& out) {
+    if (soft_) return soft_->acquireFrame(out);
     SDL_Texture* before = SDL_GetRenderTarget(renderer_.get());
     if (target_) SDL_SetRenderTarget(renderer_.get(), target_.get());
     int w = 0, h = 0;
@@ -106,6 +126,10 @@ bool WindowBackend::acquireFrame(RenderImage& out) {
 
 void WindowBackend::commitFrame(const RenderImage& img) {
     if (img.empty()) return;
+    if (soft_) {
+        soft_->commitFrame(img);
+        return;
+    }
     int uw = 0, uh = 0;
     if (upload_) SDL_QueryTexture(upload_.get(), nullptr, nullptr, &uw, &uh);
     if (!upload_ || uw != img.width() || uh != img.height()) {
@@ -120,6 +144,23 @@ void WindowBackend::commitFrame(const RenderImage& img) {
 }
 
 void WindowBackend::endFrame() {
+    if (soft_) {
+        soft_->endFrame();
+        SDL_Surface* s = soft_->surface();
+        int sw = 0, sh = 0;
+        if (shown_) SDL_QueryTexture(shown_.get(), nullptr, nullptr, &sw, &sh);
+        if (!shown_ || sw != s->w || sh != s->h) {
+            shown_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h));
+            if (shown_) SDL_SetTextureBlendMode(shown_.get(), SDL_BLENDMODE_NONE);
+        }
+        if (shown_) {
+            SDL_UpdateTexture(shown_.get(), nullptr, s->pixels, s->pitch);
+            SDL_RenderSetClipRect(renderer_.get(), nullptr);
+            SDL_RenderCopy(renderer_.get(), shown_.get(), nullptr, nullptr);
+        }
+        SDL_RenderPresent(renderer_.get());
+        return;
+    }
     if (target_) {
         SDL_SetRenderTarget(renderer_.get(), nullptr);
         SDL_RenderCopy(renderer_.get(), target_.get(), nullptr, nullptr);

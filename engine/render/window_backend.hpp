@@ -1,9 +1,12 @@
 #pragma once
 // WindowBackend: a resizable SDL window (portrait 540 x 960 by default) with an accelerated
 // renderer, or SDL's software renderer when none is available. Frames are drawn into a target
-// texture first so that post-render passes and screenshots can read the last frame.
+// texture first so that post-render passes and screenshots can read the last frame. With a
+// software renderer a frame is drawn as an offscreen one, then shown: the same pixels as a
+// screenshot, through the faster copies, rather than SDL's own triangle rules.
 #include <vector>
 
+#include "engine/render/offscreen_backend.hpp"
 #include "engine/render/render_backend.hpp"
 #include "engine/render/sdl_canvas.hpp"
 #include "engine/render/sdl_handles.hpp"
@@ -39,6 +42,8 @@ private:
     std::unique_ptr<SdlCanvas> canvas_;
     SdlTexturePtr target_;   // the frame, kept after presenting
     SdlTexturePtr upload_;   // streaming texture for post-render results
+    std::unique_ptr<OffscreenBackend> soft_;  // software renderers: where frames are drawn
+    SdlTexturePtr shown_;                     // and how they reach the window
     int targetW_ = 0, targetH_ = 0;
     bool targets_ = true;     // false when the renderer cannot draw into textures
 };

@@ -516,8 +516,44 @@ TEST_F(WindowBackendTest, DrawsKeepsTheLastFrameAndTakesPostRenderResults) {
     EXPECT_TRUE(near(img.pixel(65, 30), kGreen));
     EXPECT_TRUE(near(img.pixel(20, 30), kBlue));
     EXPECT_TRUE(near(img.pixel(1, 1), kBlack));
-    EXPECT_GE(renderer.backend().stats().quadCopies, 1);
+    // One geometry call per run: the two sprites have textures of their own.
+    EXPECT_EQ(renderer.lastFrame().runs, 2);
+    EXPECT_EQ(renderer.backend().stats().drawCalls, 2);
     const auto path = std::filesystem::path(::testing::TempDir()) / "window_shot.png";
     EXPECT_TRUE(renderer.screenshot(path));
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// Sprites off the pixel grid (a layout's fractions): the window must cover the pixels the
+// offscreen copies do, not a rectangle shifted or filtered by SDL's triangle rules.
+TEST_F(WindowBackendTest, RectanglesOffThePixelGridCoverThePixelsAScreenshotShows) {
+    auto picture = [](std::unique_ptr<RenderBackend> backend, RenderImage& out) {
+        Engine engine;
+        Renderer& renderer = engine.emplaceService<Renderer>(std::move(backend));
+        auto cam = GameObject::create("cam")->addComponent<Camera>();
+        cam->setOrthographicSize(3);
+        cam->setBackgroundColor(toColor(kBlue));
+        const Sprite patch = sprites::roundedRect(20, 20, 6, 10);
+        for (int i = 0; i < 6; ++i) {
+            auto sr = GameObject::create("s")->addComponent<SpriteRenderer>();
+            sr->setSprite(patch);
+            sr->setColor(Color{1, 0.5f, 0, 1});
+            sr->transform().setPosition({-2.63f + 1.07f * static_cast<float>(i), 0.37f * static_cast<float>(i) - 1.1f, 0});
+        }
+        engine.runFrames(1);
+        RenderImage frame;  // may be a view of the backend's pixels: copied before they go
+        if (!renderer.backend().acquireFrame(frame)) return false;
+        out.resize(frame.width(), frame.height());
+        out.copyFrom(frame);
+        return true;
+    };
+    auto window = createBackend(BackendKind::Window, {.width = 80, .height = 60, .title = "test", .vsync = false});
+    if (window->name().find("window") == std::string::npos) GTEST_SKIP() << "SDL has no dummy video driver here";
+    RenderImage shown, shot;
+    ASSERT_TRUE(picture(std::move(window), shown));
+    ASSERT_TRUE(picture(std::make_unique<OffscreenBackend>(80, 60), shot));
+    int far = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) far += near(shown.pixel(x, y), shot.pixel(x, y), 8) ? 0 : 1;
+    EXPECT_EQ(far, 0) << "pixels more than 8 apart";
 }
