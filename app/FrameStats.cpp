@@ -7,9 +7,9 @@ namespace app {
 FrameStats::FrameStats(const std::string& path) : out_(path, std::ios::out | std::ios::trunc) {}
 
 std::string FrameStats::line(const FrameSample& s) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, R"({"frame":%ld,"workMs":%.3f,"drawCalls":%d,"triangles":%d,"presented":%s})", s.frame,
-                  s.workMs, s.drawCalls, s.triangles, s.presented ? "true" : "false");
+    char buf[192];
+    std::snprintf(buf, sizeof buf, R"({"frame":%ld,"atMs":%.1f,"workMs":%.3f,"drawCalls":%d,"triangles":%d,"presented":%s})",
+                  s.frame, s.atMs, s.workMs, s.drawCalls, s.triangles, s.presented ? "true" : "false");
     return buf;
 }
 

@@ -154,6 +154,7 @@ int GameApp::run() {
         if (stats) {
             FrameSample s;
             s.frame = frames;
+            s.atMs = std::chrono::duration<double, std::milli>(end - started_).count();
             s.workMs = std::chrono::duration<double, std::milli>(end - start).count();
             s.presented = presented;
             if (presented) {

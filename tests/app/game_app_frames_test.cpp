@@ -33,10 +33,10 @@ std::vector<std::string> readLines(const fs::path& p) {
 }
 
 TEST(FrameStats, OneJsonLinePerFrame) {
-    EXPECT_EQ(app::FrameStats::line({7, 1.23456, 12, 340, true}),
-              R"({"frame":7,"workMs":1.235,"drawCalls":12,"triangles":340,"presented":true})");
-    EXPECT_EQ(app::FrameStats::line({8, 0.05, 0, 0, false}),
-              R"({"frame":8,"workMs":0.050,"drawCalls":0,"triangles":0,"presented":false})");
+    EXPECT_EQ(app::FrameStats::line({7, 85.04, 1.23456, 12, 340, true}),
+              R"({"frame":7,"atMs":85.0,"workMs":1.235,"drawCalls":12,"triangles":340,"presented":true})");
+    EXPECT_EQ(app::FrameStats::line({8, 100, 0.05, 0, 0, false}),
+              R"({"frame":8,"atMs":100.0,"workMs":0.050,"drawCalls":0,"triangles":0,"presented":false})");
 }
 
 // Every scene, with taps and a drag over the middle of the screen; each skipped frame is checked
