@@ -166,7 +166,10 @@ int GameApp::run() {
         if (options_.frames && frames >= *options_.frames) break;
         if (timed) {
             std::optional<double> due;
-            if (auto d = e.nextFrameDue()) due = *d;
+            if (renderer && renderer->drawPending())
+                due = 0.0;  // changed after this frame's drawing
+            else if (auto d = e.nextFrameDue())
+                due = *d;
             waitFor(pacing.next(secondsOf(start), secondsOf(Clock::now()), presented, due));
         }
     }

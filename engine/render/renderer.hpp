@@ -57,6 +57,9 @@ public:
     const FrameInfo& lastFrame() const { return info_; }
     // Draws the next frame even when nothing changed (a screenshot of it is coming).
     void requestDraw() { forceDraw_ = true; }
+    // Something changed since the last drawn frame (after this frame's render phase, say an
+    // end-of-frame destroy): the next frame draws, so a loop should not idle before it.
+    bool drawPending() const { return !unchanged(); }
     // Off: every frame is drawn, changed or not.
     void setSkipUnchanged(bool on) { skipUnchanged_ = on; }
     // A checking aid for tests: a frame about to be skipped is collected anyway and compared with

@@ -133,6 +133,16 @@ TEST_F(RedrawTest, EveryKindOfChangeDrawsTheNextFrameOnce) {
     }
 }
 
+TEST_F(RedrawTest, AChangeAfterTheDrawingLeavesADrawPendingForTheNextFrame) {
+    settle();
+    EXPECT_FALSE(renderer->drawPending());
+    destroy(image->gameObjectHandle());  // goes at the end of the frame, after the drawing
+    EXPECT_FALSE(presents());
+    EXPECT_TRUE(renderer->drawPending()) << "the image went after this frame's drawing";
+    EXPECT_TRUE(presents());
+    EXPECT_FALSE(renderer->drawPending());
+}
+
 TEST_F(RedrawTest, SettingTheSameValuesIsNoChange) {
     settle();
     sprite->transform().setPosition(sprite->transform().position());
