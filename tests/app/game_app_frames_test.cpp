@@ -9,6 +9,8 @@
 
 #include "app/FrameStats.hpp"
 #include "app/GameApp.hpp"
+#include "app/art/GameSounds.hpp"
+#include "engine/audio/sound_manager.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -70,6 +72,39 @@ TEST(GameAppFrames, NoSceneChangesWhatIsShownWithoutMarkingIt) {
         EXPECT_TRUE(lines.back().find(R"("presented":true)") != std::string::npos) << scene << ": the last frame is drawn";
         RecordProperty(scene + "_skipped", skipped);
     }
+    Log::setStderr(true);
+}
+
+}  // namespace
+
+namespace {
+
+bool musicPlayed() {
+    for (const auto& r : engine::SoundManager::find()->history())
+        if (r.clip == "music" && !r.stop) return true;
+    return false;
+}
+
+// The loop is made on another thread: the first frames go on without it, and it starts once it
+// is ready, with frames asked for meanwhile so an idle window wakes up to start it.
+TEST(GameAppFrames, TheMusicStartsWhenItIsReadyWithoutHoldingUpTheFirstFrame) {
+    app::AppOptions o;
+    o.headless = true;
+    o.scene = "Menu";
+    o.dataDir = freshDir("music").string();
+    Log::setStderr(false);
+    app::GameApp game(o, fs::current_path(), /*nullBackend=*/true);
+    Engine& e = game.engine();
+    ASSERT_TRUE(e.loadSceneNow("Menu"));
+    e.frame();
+    if (!app::art::GameSounds::musicReady()) {
+        EXPECT_FALSE(musicPlayed()) << "the first frame did not wait for the music";
+        ASSERT_TRUE(e.nextFrameDue());
+        EXPECT_LE(*e.nextFrameDue(), 0.05f);
+    }
+    app::art::GameSounds::musicLater().wait();
+    e.frame();
+    EXPECT_TRUE(musicPlayed());
     Log::setStderr(true);
 }
 
