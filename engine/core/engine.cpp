@@ -584,7 +584,10 @@ std::optional<float> Engine::nextFrameDue() {
         std::lock_guard lock(queueMutex_);
         if (!queue_.empty()) return 0.0f;
     }
-    if (pendingLoad_ || !pendingStart_.empty() || !pendingDestroy_.empty()) return 0.0f;
+    if (pendingLoad_ || !pendingDestroy_.empty()) return 0.0f;
+    // Starts wait for their component to be active and enabled; only those that are count.
+    for (const auto& w : pendingStart_)
+        if (auto c = w.lock(); c && !c->destroyed() && !c->started_ && c->isActiveAndEnabled()) return 0.0f;
     std::optional<float> due;
     auto consider = [&](float seconds) {
         seconds = std::max(0.0f, seconds);

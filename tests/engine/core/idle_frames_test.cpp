@@ -39,6 +39,20 @@ protected:
 
 TEST_F(IdleFramesTest, NothingWaitingNeedsNoFrame) { EXPECT_EQ(engine.nextFrameDue(), std::nullopt); }
 
+TEST_F(IdleFramesTest, OnlyAStartThatCanRunNeedsAFrame) {
+    auto idle = GameObject::create("idle")->addComponent<Host>();
+    idle->setEnabled(false);  // its start waits for it to be enabled
+    auto hidden = GameObject::create("hidden");
+    hidden->setActive(false);
+    hidden->addComponent<Host>();
+    engine.frame();
+    EXPECT_EQ(engine.nextFrameDue(), std::nullopt);
+    idle->setEnabled(true);
+    EXPECT_EQ(engine.nextFrameDue(), std::optional<float>(0.0f));
+    engine.frame();
+    EXPECT_EQ(engine.nextFrameDue(), std::nullopt);
+}
+
 TEST(IdleFrames, TheEarliestTimedWaitDecidesInRealSeconds) {
     Log::setStderr(false);
     struct Case {
