@@ -37,11 +37,11 @@ bool sameTexture(const TextureRef& a, const TextureRef& b) {
     return a->textureId() == b->textureId() && a->version() == b->version();
 }
 
-bool sameMaterial(const Material* a, const Material* b) { return a == b || (a && b && *a == *b); }
-
-bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
+// b's material as it was when b was drawn: a drawable may have let go of the material since.
+bool sameCommand(const DrawCommand& a, const DrawCommand& b, const std::optional<Material>& bMaterial) {
+    const bool sameMaterial = a.material ? bMaterial && *a.material == *bMaterial : !bMaterial;
     return a.layer == b.layer && a.order == b.order && a.clip == b.clip && a.exclude == b.exclude &&
-           sameTexture(a.texture, b.texture) && sameMaterial(a.material, b.material) && sameBits(a.indices, b.indices) &&
+           sameTexture(a.texture, b.texture) && sameMaterial && sameBits(a.indices, b.indices) &&
            sameBits(a.vertices, b.vertices);
 }
 
@@ -212,10 +212,10 @@ void Renderer::render() {
             sortList(check_);
             const auto& a = check_.commands();
             const auto& b = list_.commands();
-            same = a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), sameCommand);
+            std::size_t i = 0;
+            while (i < std::min(a.size(), b.size()) && sameCommand(a[i], b[i], drawnMaterials_[i])) ++i;
+            same = a.size() == b.size() && i == a.size();
             if (!same) {
-                std::size_t i = 0;
-                while (i < std::min(a.size(), b.size()) && sameCommand(a[i], b[i])) ++i;
                 Log::error("renderer: the scene changed without a mark (command " + std::to_string(i) + " of " +
                            std::to_string(a.size()) + ", " + std::to_string(b.size()) + " drawn); drawing it");
             }
@@ -246,6 +246,11 @@ void Renderer::render() {
     collect(list_);
     info_.collected = static_cast<int>(list_.commands().size());
     sortList(list_);
+    if (checkSkipped_) {
+        drawnMaterials_.clear();
+        for (const DrawCommand& c : list_.commands())
+            drawnMaterials_.push_back(c.material ? std::optional<Material>(*c.material) : std::nullopt);
+    }
     backend_->beginFrame(toColor32(cam->backgroundColor()));
     drawAll(*cam);
     postRender(*cam);

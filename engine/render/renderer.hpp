@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/render_backend.hpp"
 #include "engine/render/render_image.hpp"
 
@@ -64,6 +66,7 @@ public:
     void setSkipUnchanged(bool on) { skipUnchanged_ = on; }
     // A checking aid for tests: a frame about to be skipped is collected anyway and compared with
     // the last one drawn; a difference (a change nobody marked) is logged as an error and drawn.
+    // While it is on, drawList()'s materials are only valid until the next frame.
     void setCheckSkippedFrames(bool on) { checkSkipped_ = on; }
     // The last drawn frame's sorted commands; their materials are valid until the next drawn one.
     const DrawList& drawList() const { return list_; }
@@ -94,6 +97,7 @@ private:
     std::uint64_t drawnChanges_ = 0;  // the engine's change count when the last frame was drawn
     int drawnWidth_ = 0, drawnHeight_ = 0;
     DrawList check_;  // setCheckSkippedFrames' list
+    std::vector<std::optional<Material>> drawnMaterials_;  // and the last drawn list's materials
     // Open addressing by the type record's address; a power of two long, at most half full.
     struct TypeSlot {
         const std::type_info* type = nullptr;
