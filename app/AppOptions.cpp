@@ -25,6 +25,7 @@ std::string usage() {
            "  --lang NAME         language by name (Portuguese, English, Spanish)\n"
            "  --scene NAME        start in scene NAME instead of \"Initialize\"\n"
            "  --size WxH          window size in pixels (default 540x960)\n"
+           "  --frame-stats FILE  write one JSON line per frame (work time, draw calls, triangles)\n"
            "  --help              this text\n";
 }
 
@@ -60,13 +61,14 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             o.width = w;
             o.height = h;
         } else if (a == "--screenshot" || a == "--dump" || a == "--input" || a == "--data-dir" || a == "--lang" ||
-                   a == "--scene") {
+                   a == "--scene" || a == "--frame-stats") {
             if (!value(v) || v.empty()) return fail(a + " needs a value");
             if (a == "--screenshot") o.screenshot = v;
             else if (a == "--dump") o.dump = v;
             else if (a == "--input") o.input = v;
             else if (a == "--data-dir") o.dataDir = v;
             else if (a == "--lang") o.lang = v;
+            else if (a == "--frame-stats") o.frameStats = v;
             else o.scene = v;
         } else {
             return fail("unknown argument: " + a);

@@ -11,6 +11,7 @@ struct AppOptions {
     std::optional<long> frames;     // run this many frames, then quit
     std::string screenshot;         // PNG written after the last frame
     std::string dump;               // scene tree as text after the last frame
+    std::string frameStats;         // one JSON line per frame: work time, draw calls, triangles
     std::string input;              // scripted input
     std::string dataDir;            // persistent data folder
     std::optional<unsigned long long> seed;

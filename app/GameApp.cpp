@@ -2,11 +2,17 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cmath>
 #include <random>
+#include <thread>
+
+#include "app/FrameStats.hpp"
 
 #include "engine/ads/mobile_ads.hpp"
 #include "engine/analytics/analytics.hpp"
 #include "engine/audio/sound_manager.hpp"
+#include "engine/core/frame_pacing.hpp"
 #include "engine/core/rect_transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/script_input_source.hpp"
@@ -93,27 +99,89 @@ std::optional<Vec2> GameApp::screenPointOf(const std::string& path) {
     return cam->worldToScreen(world);
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsOf(Clock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
+
+Clock::time_point timePointOf(double seconds) {
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
+// Waits as the pacing says: a plain sleep first, then until an event arrives or wakeBy passes.
+void waitFor(const FrameWait& w) {
+    std::this_thread::sleep_until(timePointOf(w.sleepUntil));
+    const double left = w.wakeBy - secondsOf(Clock::now());
+    if (left <= 0) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));  // leaves the event queued
+}
+
+}  // namespace
+
 int GameApp::run() {
     Engine& e = *engine_;
     std::string first = options_.scene.empty() ? "Initialize" : options_.scene;
+    std::unique_ptr<FrameStats> stats;
+    if (!options_.frameStats.empty()) {
+        stats = std::make_unique<FrameStats>(options_.frameStats);
+        if (!stats->open()) {
+            std::fprintf(stderr, "cannot write frame statistics to %s\n", options_.frameStats.c_str());
+            return 2;
+        }
+    }
     if (!e.loadSceneNow(first)) {
         std::fprintf(stderr, "unknown scene: %s\n", first.c_str());
         return 2;
     }
     const bool timed = !e.config().headless;
+    // Work posted from other threads wakes a loop that waits for events.
+    if (timed)
+        e.setWakeHandler([] {
+            SDL_Event ev{};
+            ev.type = SDL_USEREVENT;
+            SDL_PushEvent(&ev);
+        });
+    Renderer* renderer = Renderer::find();
+    const FramePacing pacing;
     long frames = 0;
     while (!e.quitRequested()) {
-        Uint64 start = timed ? SDL_GetTicks64() : 0;
+        // The last frame is drawn whatever changed: the screenshot is of it.
+        if (renderer && options_.frames && frames + 1 >= *options_.frames) renderer->requestDraw();
+        const Clock::time_point start = Clock::now();
         e.frame();
+        const Clock::time_point end = Clock::now();
         ++frames;
+        const bool presented = renderer && renderer->lastFrame().presented;
+        if (stats) {
+            FrameSample s;
+            s.frame = frames;
+            s.atMs = std::chrono::duration<double, std::milli>(end - started_).count();
+            s.workMs = std::chrono::duration<double, std::milli>(end - start).count();
+            s.presented = presented;
+            if (presented) {
+                s.drawCalls = renderer->backend().stats().drawCalls;
+                s.triangles = renderer->backend().stats().triangles;
+            }
+            stats->write(s);
+        }
         if (options_.frames && frames >= *options_.frames) break;
         if (timed) {
-            // About 60 frames a second when vsync does not hold us back.
-            Uint64 spent = SDL_GetTicks64() - start;
-            if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
+            std::optional<double> due;
+            if (renderer && renderer->drawPending())
+                due = 0.0;  // changed after this frame's drawing
+            else if (auto d = e.nextFrameDue())
+                due = *d;
+            waitFor(pacing.next(secondsOf(start), secondsOf(Clock::now()), presented, due));
         }
     }
-    return finish() ? 0 : 1;
+    if (timed) e.setWakeHandler({});
+    bool ok = finish();
+    if (stats && !stats->close()) {
+        Log::error("could not write every frame statistics line to '" + options_.frameStats + "'");
+        ok = false;
+    }
+    return ok ? 0 : 1;
 }
 
 bool GameApp::finish() {

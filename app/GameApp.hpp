@@ -2,6 +2,7 @@
 // GameApp: puts the engine together for the game (services, backends, scenes) from the command
 // line and runs the main loop. End-to-end tests run the real binary; unit tests may build one
 // with the null backend.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -36,6 +37,7 @@ private:
 
     AppOptions options_;
     std::filesystem::path executableDir_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -1,5 +1,6 @@
-// The level scene "Game_1" on the null backend: one frame while a finger drags over the board,
-// and a level start (scene build up to the end of its first frame).
+// The level scene "Game_1" on the null backend: one frame while a finger drags over the board
+// (the game's 14 x 10 board, and larger ones to show the cost grows with the cells), and a
+// level start (scene build up to the end of its first frame).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "engine/ui/text.hpp"
 #include "game/wordsearch/WS_Cell.hpp"
 #include "game/wordsearch/WS_Ins_Maze.hpp"
+#include "game/wordsearch/WS_LevelManager.hpp"
 #include "game/wordsearch/_LineController.hpp"
 
 namespace {
@@ -42,6 +44,18 @@ std::unique_ptr<app::GameApp> makeApp() {
     // Level-start iterations tear the level down outside the timed part by loading this.
     game->engine().registerScene("Empty", [](Scene&) {});
     return game;
+}
+
+// The level scene with a board of x by y cells instead of the game's.
+void registerBoard(Engine& e, const std::string& name, int x, int y) {
+    e.registerScene(name, [x, y](Scene& scene) {
+        app::buildGameScene(scene);
+        for (auto& root : scene.roots())
+            if (auto levels = root->getComponent<game::WS_LevelManager>()) {
+                levels->_X = x;
+                levels->_Y = y;
+            }
+    });
 }
 
 // Holds the pointer down on the first point, then moves it to the next point of the path every
@@ -100,12 +114,13 @@ std::vector<Vec2> dragRow(const game::WS_Ins_Maze& board) {
     return out;
 }
 
-// Arg 0: touch 0; arg 1: mouse button 0.
+// Arg 0: touch 0 or mouse button 0 (1); args 1 and 2: the board's cells across and down.
 void BM_LevelFrameWhileDragging(benchmark::State& state) {
     Log::setStderr(false);
     auto game = makeApp();
     Engine& e = game->engine();
-    e.loadSceneNow(app::kGameScene);
+    registerBoard(e, "Board", static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    e.loadSceneNow("Board");
     e.runFrames(3);  // level start, layout, the curtain under way
     const auto& board = game::WS_Ins_Maze::_();
     if (!board) {
@@ -131,10 +146,17 @@ void BM_LevelFrameWhileDragging(benchmark::State& state) {
     state.counters["liveComponents"] = static_cast<double>(e.liveComponentCount());
     state.counters["stillDragging"] = game::_LineController::_() && game::_LineController::_()->_DragLine() ? 1 : 0;
     state.counters["pathCells"] = static_cast<double>(path.size());
+    state.counters["cells"] = static_cast<double>(board->_MazeSizeX() * board->_MazeSizeY());
     state.counters["selectionBytes"] = board->_TP_Title ? static_cast<double>(board->_TP_Title->text().size()) : -1;
     Log::setStderr(true);
 }
-BENCHMARK(BM_LevelFrameWhileDragging)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_LevelFrameWhileDragging)
+    ->Args({0, app::kBoardRows, app::kBoardColumns})
+    ->Args({1, app::kBoardRows, app::kBoardColumns})
+    ->Args({0, 20, 14})
+    ->Args({0, 28, 20})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
 
 // Scene build to the end of the first frame (the level start runs in that frame's starts).
 // The previous level is torn down, untimed, by loading an empty scene first.

@@ -1,6 +1,7 @@
 #include "app/art/GameSounds.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -206,9 +207,15 @@ const AudioClipRef& GameSounds::tap() {
     return clip;
 }
 
-const AudioClipRef& GameSounds::music() {
-    static const AudioClipRef clip = makeMusic();
+const std::shared_future<AudioClipRef>& GameSounds::musicLater() {
+    static const std::shared_future<AudioClipRef> clip = std::async(std::launch::async, makeMusic).share();
     return clip;
+}
+
+const AudioClipRef& GameSounds::music() { return musicLater().get(); }
+
+bool GameSounds::musicReady() {
+    return musicLater().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace app::art

@@ -49,6 +49,11 @@ void Countdown::update() {
         return;
     }
     writeLabel();
+    // The label changes next when the value crosses a whole second: ask for a frame then.
+    const float whole = direction == Direction::CountDown ? std::ceil(current_ - 1e-4f) - 1 : std::floor(current_ + 1e-4f) + 1;
+    float toGo = std::abs(current_ - whole);
+    if (!endless) toGo = std::min(toGo, std::abs(current_ - countdownTo));
+    Engine::current().requestFrameIn(toGo, scaledTime);
 }
 
 std::string Countdown::text() const {

@@ -16,6 +16,17 @@ class RectTransform;
 class Collider2D;
 struct Collision2D;
 
+// Tells the engine in charge that what the scene shows may have changed (a transform, a colour,
+// a text, an object switched on...): the renderer draws again only after such a mark.
+void markSceneChanged();
+// Assigns and marks the scene changed, when the value differs.
+template <class T, class V>
+void assignChanged(T& field, V&& value) {
+    if (field == value) return;
+    field = std::forward<V>(value);
+    markSceneChanged();
+}
+
 class Component : public Object, public std::enable_shared_from_this<Component> {
 public:
     Component() = default;

@@ -52,6 +52,10 @@ Engine::~Engine() {
     if (g_current == this) g_current = nullptr;
 }
 
+void markSceneChanged() {
+    if (g_current) g_current->noteSceneChanged();
+}
+
 Engine& Engine::current() {
     if (!g_current) throw MissingReferenceError("no engine is running");
     return *g_current;
@@ -121,6 +125,7 @@ void Engine::performSceneLoad(const std::string& name) {
         bool& flag;
         ~Done() { flag = false; }
     } done{loading_};
+    markSceneChanged();
     forSystems([](System& s) { s.sceneUnloading(); });
     destroyRoots(*scene_);
     pruneLive();
@@ -210,12 +215,14 @@ void Engine::wakeComponent(Component& c) {
 
 void Engine::enableComponent(Component& c) {
     c.enableCalled_ = true;
+    markSceneChanged();
     guardedCallback("onEnable", c, [&] { c.onEnable(); });
 }
 
 void Engine::disableComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    markSceneChanged();
     guardedCallback("onDisable", c, [&] { c.onDisable(); });
 }
 
@@ -381,6 +388,7 @@ void Engine::destroyNow(GameObject& go) {
     if (go.destroyed() || go.destroying_) return;  // a callback of this destroy asked again
     auto keep = go.shared_from_this();
     go.destroying_ = true;
+    markSceneChanged();
     disableTree(go);
     destroyTree(go);
     go.activeInHierarchy_ = false;
@@ -396,6 +404,7 @@ void Engine::destroyComponentNow(Component& c) {
     if (c.destroyed() || c.destroying_) return;
     auto keep = c.shared_from_this();
     c.destroying_ = true;
+    markSceneChanged();
     disableComponent(c);
     stopRoutinesOf(c);
     cancelInvokesOf(c);
@@ -544,8 +553,66 @@ void Engine::runInvokes() {
 // ---- main-thread queue --------------------------------------------------------------------
 
 void Engine::post(std::function<void()> work) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(queueMutex_);
+        queue_.push_back(std::move(work));
+        wake = wake_;
+    }
+    if (wake) wake();
+}
+
+void Engine::setWakeHandler(std::function<void()> wake) {
     std::lock_guard lock(queueMutex_);
-    queue_.push_back(std::move(work));
+    wake_ = std::move(wake);
+}
+
+// ---- idle frames --------------------------------------------------------------------------
+
+void Engine::requestFrameIn(float seconds, bool scaled) {
+    if (!(seconds >= 0)) seconds = 0;  // NaN too
+    if (scaled) {
+        if (!(time_.timeScale > 0)) return;  // scaled time stands still: never due
+        seconds /= time_.timeScale;
+    }
+    const float at = time_.unscaledTime + seconds;
+    if (!requestedAt_ || at < *requestedAt_) requestedAt_ = at;
+}
+
+std::optional<float> Engine::nextFrameDue() {
+    {
+        std::lock_guard lock(queueMutex_);
+        if (!queue_.empty()) return 0.0f;
+    }
+    if (pendingLoad_ || !pendingDestroy_.empty()) return 0.0f;
+    // Starts wait for their component to be active and enabled; only those that are count.
+    for (const auto& w : pendingStart_)
+        if (auto c = w.lock(); c && !c->destroyed() && !c->started_ && c->isActiveAndEnabled()) return 0.0f;
+    std::optional<float> due;
+    auto consider = [&](float seconds) {
+        seconds = std::max(0.0f, seconds);
+        if (!due || seconds < *due) due = seconds;
+    };
+    const float scale = time_.timeScale;
+    auto scaled = [&](float seconds) {
+        if (scale > 0) consider(seconds / scale);
+    };
+    if (requestedAt_) consider(*requestedAt_ - time_.unscaledTime);
+    for (const auto& r : routines_) {
+        if (r.stopped || !r.routine.valid() || r.routine.done()) continue;
+        const RoutineWait& w = const_cast<Routine&>(r.routine).wait();
+        switch (w.kind) {
+            case WaitKind::Scaled: scaled(w.remaining); break;
+            case WaitKind::Real: consider(w.remaining); break;
+            default: consider(0); break;  // next frame, or a condition asked every frame
+        }
+    }
+    for (const auto& i : invokes_)
+        if (!i.cancelled) scaled(i.due - time_.time);
+    for (const auto& t : timedDestroy_) scaled(t.remaining);
+    for (System* s : systems_)
+        if (auto d = s->nextFrameDue()) consider(*d);
+    return due;
 }
 
 std::size_t Engine::drainMainThreadQueue() {
@@ -568,13 +635,15 @@ void Engine::frame() {
         auto now = std::chrono::steady_clock::now();
         dt = std::chrono::duration<float>(now - last).count();
         last = now;
-        if (time_.frameCount == 0 || dt > 0.25f) dt = frameTime_;  // first frame, or after a stall
+        // First frame, or after a stall; an idle loop sleeps up to FramePacing::kMaxIdle.
+        if (time_.frameCount == 0 || dt > 1.0f) dt = frameTime_;
     }
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.unscaledTime += dt;
     time_.time += time_.deltaTime;
     ++time_.frameCount;
+    if (requestedAt_ && time_.unscaledTime >= *requestedAt_ - 1e-4f) requestedAt_.reset();
 
     forSystems([](System& s) { s.frameBegin(); });
     drainMainThreadQueue();

@@ -74,6 +74,9 @@ public:
     virtual void update() {}
     virtual void render() {}
     virtual void frameEnd() {}
+    // Real seconds until the system next needs a frame though nothing else happens: 0 while it
+    // moves something every frame (a running tween), none when it waits for nothing.
+    virtual std::optional<float> nextFrameDue() const { return std::nullopt; }
     // Called before the scene's objects are destroyed for a load, and after the new scene woke.
     virtual void sceneUnloading() {}
     virtual void sceneLoaded() {}
@@ -152,6 +155,21 @@ public:
     // Work from other threads, run on the main thread at the next frame.
     void post(std::function<void()> work);
     std::size_t drainMainThreadQueue();
+    // Called by post(), on the posting thread, so a loop idling until the next event wakes up
+    // for the work; it must be safe to call from any thread.
+    void setWakeHandler(std::function<void()> wake);
+
+    // What the scene shows changes only after markSceneChanged(); a renderer that saw this count
+    // before has nothing new to draw.
+    std::uint64_t changeCount() const { return changes_; }
+    void noteSceneChanged() { ++changes_; }
+    // A component that will change something later with no input meanwhile (a countdown's next
+    // second) asks for a frame then: seconds of scaled time, or of real time.
+    void requestFrameIn(float seconds, bool scaled = true);
+    // Real seconds from now until a frame is needed with no input: 0 when the next frame has
+    // work (a routine waiting one frame, pending starts, posted work, a running tween...), none
+    // when nothing timed is waiting. A loop that drew nothing may sleep until then.
+    std::optional<float> nextFrameDue();
 
     // Used by GameObject/Behaviour; not for game code.
     void onActivated(GameObject& go);
@@ -244,6 +262,10 @@ private:
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
+    std::function<void()> wake_;
+
+    std::uint64_t changes_ = 1;
+    std::optional<float> requestedAt_;  // unscaled time of the earliest requested frame
 };
 
 class MissingServiceError : public std::runtime_error {

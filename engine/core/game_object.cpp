@@ -115,6 +115,7 @@ void GameObject::setParent(const Handle<GameObject>& newParent, bool worldPositi
         setSceneOfTree(&target);
     }
     if (worldPositionStays) transform().setPosition(world);
+    markSceneChanged();
     bool before = activeInHierarchy_;
     updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
     if (before != activeInHierarchy_) {
@@ -137,16 +138,19 @@ void GameObject::setSiblingIndex(int index) {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
     if (it == list.end()) return;
+    const auto was = it - list.begin();
     auto self = *it;
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, self);
+    if (index != was) markSceneChanged();
 }
 
 void GameObject::setActive(bool on) {
     requireAlive();
     if (activeSelf_ == on) return;
     activeSelf_ = on;
+    markSceneChanged();
     bool before = activeInHierarchy_;
     updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
     if (before == activeInHierarchy_) return;

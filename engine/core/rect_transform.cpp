@@ -38,23 +38,22 @@ Vec3 RectTransform::localPosition() const {
 
 void RectTransform::setLocalPosition(Vec3 p) {
     Vec2 ref = anchorReference();
-    anchored_ = {p.x - ref.x, p.y - ref.y};
-    z_ = p.z;
+    assignChanged(anchored_, Vec2{p.x - ref.x, p.y - ref.y});
+    assignChanged(z_, p.z);
 }
 
 void RectTransform::setSizeWithCurrentAnchors(int axis, float s) {
     Vec2 ps = parentSize();
     if (axis == 0)
-        sizeDelta_.x = s - ps.x * (anchorMax_.x - anchorMin_.x);
+        assignChanged(sizeDelta_.x, s - ps.x * (anchorMax_.x - anchorMin_.x));
     else
-        sizeDelta_.y = s - ps.y * (anchorMax_.y - anchorMin_.y);
+        assignChanged(sizeDelta_.y, s - ps.y * (anchorMax_.y - anchorMin_.y));
 }
 
 void RectTransform::stretchToParent() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {0, 0};
-    anchored_ = {0, 0};
+    setAnchors({0, 0}, {1, 1});
+    setSizeDelta({0, 0});
+    setAnchoredPosition({0, 0});
 }
 
 std::array<Vec2, 4> RectTransform::worldCorners() const {

@@ -15,12 +15,15 @@ public:
     Vec2 pivot() const { return pivot_; }
     Vec2 anchoredPosition() const { return anchored_; }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void setAnchorMin(Vec2 v) { anchorMin_ = v; }
-    void setAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void setAnchors(Vec2 mn, Vec2 mx) { anchorMin_ = mn; anchorMax_ = mx; }
-    void setPivot(Vec2 v) { pivot_ = v; }
-    void setAnchoredPosition(Vec2 v) { anchored_ = v; }
-    void setSizeDelta(Vec2 v) { sizeDelta_ = v; }
+    void setAnchorMin(Vec2 v) { assignChanged(anchorMin_, v); }
+    void setAnchorMax(Vec2 v) { assignChanged(anchorMax_, v); }
+    void setAnchors(Vec2 mn, Vec2 mx) {
+        assignChanged(anchorMin_, mn);
+        assignChanged(anchorMax_, mx);
+    }
+    void setPivot(Vec2 v) { assignChanged(pivot_, v); }
+    void setAnchoredPosition(Vec2 v) { assignChanged(anchored_, v); }
+    void setSizeDelta(Vec2 v) { assignChanged(sizeDelta_, v); }
     // Sets the rect's size on one axis (0 = x, 1 = y) keeping the anchors.
     void setSizeWithCurrentAnchors(int axis, float size);
     // Fills the parent: anchors 0..1, no offsets.
@@ -35,7 +38,7 @@ public:
     Rect worldRect() const;  // axis-aligned bounds of the world corners
 
     float z() const { return z_; }
-    void setZ(float z) { z_ = z; }
+    void setZ(float z) { assignChanged(z_, z); }
 
 private:
     Vec2 parentSize() const;

@@ -20,11 +20,11 @@ struct Affine2 {
 class Transform : public Component {
 public:
     virtual Vec3 localPosition() const { return localPosition_; }
-    virtual void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    virtual void setLocalPosition(Vec3 p) { assignChanged(localPosition_, p); }
     float localRotation() const { return rotation_; }  // degrees around z
-    void setLocalRotation(float degrees) { rotation_ = degrees; }
+    void setLocalRotation(float degrees) { assignChanged(rotation_, degrees); }
     Vec3 localScale() const { return scale_; }
-    void setLocalScale(Vec3 s) { scale_ = s; }
+    void setLocalScale(Vec3 s) { assignChanged(scale_, s); }
 
     Vec3 position() const;  // world
     void setPosition(Vec3 world);

@@ -57,6 +57,7 @@ void SdlInputSource::translate(const SDL_Event& e, Input& input) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE && Engine::exists()) Engine::current().quit();
+            markSceneChanged();  // shown, uncovered or resized: draw it again
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;

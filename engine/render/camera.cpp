@@ -13,8 +13,8 @@
 namespace engine {
 
 void Camera::setPixelSize(int width, int height) {
-    width_ = std::max(width, 1);
-    height_ = std::max(height, 1);
+    assignChanged(width_, std::max(width, 1));
+    assignChanged(height_, std::max(height, 1));
 }
 
 OrthoProjection Camera::projection() const {

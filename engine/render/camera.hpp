@@ -43,12 +43,15 @@ public:
     static constexpr int kDefaultHeight = 960;
 
     float orthographicSize() const { return size_; }
-    void setOrthographicSize(float s) { size_ = s; }
+    void setOrthographicSize(float s) { assignChanged(size_, s); }
     Color backgroundColor() const { return background_; }
-    void setBackgroundColor(Color c) { background_ = c; }
+    void setBackgroundColor(Color c) { assignChanged(background_, c); }
     float nearClipPlane() const { return near_; }
     float farClipPlane() const { return far_; }
-    void setClipPlanes(float nearPlane, float farPlane) { near_ = nearPlane; far_ = farPlane; }
+    void setClipPlanes(float nearPlane, float farPlane) {
+        assignChanged(near_, nearPlane);
+        assignChanged(far_, farPlane);
+    }
 
     // Pixel size of the target; the renderer keeps it equal to the backend's output.
     int pixelWidth() const { return width_; }
@@ -58,11 +61,11 @@ public:
 
     // "MainCamera" tag.
     bool taggedMain() const { return main_; }
-    void setTaggedMain(bool on) { main_ = on; }
+    void setTaggedMain(bool on) { assignChanged(main_, on); }
 
     // A custom view box replaces the size-based one until reset.
-    void setCustomProjection(const OrthoProjection& p) { custom_ = p; }
-    void resetProjection() { custom_.reset(); }
+    void setCustomProjection(const OrthoProjection& p) { assignChanged(custom_, p); }
+    void resetProjection() { assignChanged(custom_, std::nullopt); }
     const std::optional<OrthoProjection>& customProjection() const { return custom_; }
     // The view box in use.
     OrthoProjection projection() const;

@@ -11,31 +11,42 @@ namespace engine {
 class LineRenderer : public RenderComponent {
 public:
     const std::vector<Vec3>& positions() const { return points_; }
-    void setPositions(std::vector<Vec3> points) { points_ = std::move(points); }
+    void setPositions(std::vector<Vec3> points) { assignChanged(points_, std::move(points)); }
     int positionCount() const { return static_cast<int>(points_.size()); }
     // Growing adds points at the origin.
-    void setPositionCount(int n) { points_.resize(static_cast<std::size_t>(std::max(n, 0))); }
+    void setPositionCount(int n) {
+        const auto count = static_cast<std::size_t>(std::max(n, 0));
+        if (count == points_.size()) return;
+        points_.resize(count);
+        markSceneChanged();
+    }
     Vec3 position(int i) const { return points_.at(static_cast<std::size_t>(i)); }
-    void setPosition(int i, Vec3 p) { points_.at(static_cast<std::size_t>(i)) = p; }
+    void setPosition(int i, Vec3 p) { assignChanged(points_.at(static_cast<std::size_t>(i)), p); }
 
     float startWidth() const { return startWidth_; }
     float endWidth() const { return endWidth_; }
-    void setStartWidth(float w) { startWidth_ = w; }
-    void setEndWidth(float w) { endWidth_ = w; }
-    void setWidth(float w) { startWidth_ = endWidth_ = w; }
+    void setStartWidth(float w) { assignChanged(startWidth_, w); }
+    void setEndWidth(float w) { assignChanged(endWidth_, w); }
+    void setWidth(float w) {
+        setStartWidth(w);
+        setEndWidth(w);
+    }
     float widthMultiplier() const { return widthMultiplier_; }
-    void setWidthMultiplier(float m) { widthMultiplier_ = m; }
+    void setWidthMultiplier(float m) { assignChanged(widthMultiplier_, m); }
     Color startColor() const { return startColor_; }
     Color endColor() const { return endColor_; }
-    void setStartColor(Color c) { startColor_ = c; }
-    void setEndColor(Color c) { endColor_ = c; }
-    void setColor(Color c) { startColor_ = endColor_ = c; }
+    void setStartColor(Color c) { assignChanged(startColor_, c); }
+    void setEndColor(Color c) { assignChanged(endColor_, c); }
+    void setColor(Color c) {
+        setStartColor(c);
+        setEndColor(c);
+    }
     // World positions, or positions local to the object's transform.
     bool useWorldSpace() const { return worldSpace_; }
-    void setUseWorldSpace(bool on) { worldSpace_ = on; }
+    void setUseWorldSpace(bool on) { assignChanged(worldSpace_, on); }
     // Extra vertices of the half-disc at each end; 0 leaves the ends square at the end points.
     int numCapVertices() const { return capVertices_; }
-    void setNumCapVertices(int n) { capVertices_ = std::clamp(n, 0, 90); }
+    void setNumCapVertices(int n) { assignChanged(capVertices_, std::clamp(n, 0, 90)); }
 
     void collectDraw(DrawList& list) override;
 

@@ -49,6 +49,7 @@ public:
     explicit Material(std::string_view shaderName);
     Material(const Material&) = default;
     Material& operator=(const Material&) = default;
+    bool operator==(const Material&) const = default;
 
     const Shader& shader() const { return *shader_; }
     const std::string& shaderName() const { return shaderName_; }

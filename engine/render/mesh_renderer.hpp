@@ -10,12 +10,16 @@ namespace engine {
 
 class MeshRenderer : public RenderComponent {
 public:
+    // A mesh edited in place is drawn again after markSceneChanged().
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
-    void setMesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); }
+    void setMesh(std::shared_ptr<Mesh> m) {
+        mesh_ = std::move(m);
+        markSceneChanged();
+    }
     const TextureRef& texture() const { return texture_; }
-    void setTexture(TextureRef t) { texture_ = std::move(t); }
+    void setTexture(TextureRef t) { assignChanged(texture_, std::move(t)); }
     Color color() const { return color_; }
-    void setColor(Color c) { color_ = c; }
+    void setColor(Color c) { assignChanged(color_, c); }
 
     void collectDraw(DrawList& list) override;
 

@@ -13,6 +13,7 @@ Material& RenderComponent::material() {
         shared_ = std::make_shared<Material>(shared_ ? *shared_ : defaultMaterial());
         ownsMaterial_ = true;
     }
+    markSceneChanged();
     return *shared_;
 }
 

@@ -13,23 +13,25 @@ namespace engine {
 class RenderComponent : public Behaviour, public Drawable {
 public:
     int sortingLayer() const { return layer_; }
-    void setSortingLayer(int layer) { layer_ = layer; }
+    void setSortingLayer(int layer) { assignChanged(layer_, layer); }
     int sortingOrder() const { return order_; }
-    void setSortingOrder(int order) { order_ = order; }
+    void setSortingOrder(int order) { assignChanged(order_, order); }
 
     // Null: the default "Sprites/Default" material.
     const std::shared_ptr<Material>& sharedMaterial() const { return shared_; }
     void setSharedMaterial(std::shared_ptr<Material> m) {
         shared_ = std::move(m);
         ownsMaterial_ = false;
+        markSceneChanged();
     }
     // This renderer's own material: a copy of the shared one made on first access, so editing
-    // it changes no other renderer.
+    // it changes no other renderer. Asking for it counts as a change to what is drawn.
     Material& material();
     // Uses `m` as this renderer's own material (no copy).
     void setMaterial(std::shared_ptr<Material> m) {
         shared_ = std::move(m);
         ownsMaterial_ = shared_ != nullptr;
+        markSceneChanged();
     }
     // The material drawing uses.
     const Material& drawMaterial() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <system_error>
 
@@ -12,6 +13,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/drawable.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/sdl_handles.hpp"
 
 namespace engine {
@@ -23,6 +25,24 @@ PixelRect toPixels(const Affine2& m, const Rect& r) {
     // Pixels whose centres fall inside.
     const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
     return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
+}
+
+template <class T>
+bool sameBits(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+bool sameTexture(const TextureRef& a, const TextureRef& b) {
+    if (!a || !b) return !a && !b;
+    return a->textureId() == b->textureId() && a->version() == b->version();
+}
+
+// b's material as it was when b was drawn: a drawable may have let go of the material since.
+bool sameCommand(const DrawCommand& a, const DrawCommand& b, const std::optional<Material>& bMaterial) {
+    const bool sameMaterial = a.material ? bMaterial && *a.material == *bMaterial : !bMaterial;
+    return a.layer == b.layer && a.order == b.order && a.clip == b.clip && a.exclude == b.exclude &&
+           sameTexture(a.texture, b.texture) && sameMaterial && sameBits(a.indices, b.indices) &&
+           sameBits(a.vertices, b.vertices);
 }
 
 bool indicesValid(const DrawCommand& cmd) {
@@ -47,6 +67,7 @@ Renderer::~Renderer() = default;
 void Renderer::setBackend(std::unique_ptr<RenderBackend> backend) {
     if (!backend) throw std::invalid_argument("Renderer needs a backend");
     backend_ = std::move(backend);
+    forceDraw_ = true;
 }
 
 Renderer* Renderer::find() { return Engine::exists() ? Engine::current().findService<Renderer>() : nullptr; }
@@ -101,8 +122,8 @@ void Renderer::collect(DrawList& list) {
     }
 }
 
-void Renderer::sortList() {
-    auto& cmds = list_.commands();
+void Renderer::sortList(DrawList& list) {
+    auto& cmds = list.commands();
     auto key = [](const DrawCommand& c) { return std::pair(c.layer, c.order); };
     if (std::is_sorted(cmds.begin(), cmds.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); })) return;
     // Sorting indices and moving each command once beats moving the commands about while
@@ -173,9 +194,45 @@ void Renderer::postRender(Camera& camera) {
     backend_->commitFrame(*src);
 }
 
+bool Renderer::unchanged() const {
+    return skipUnchanged_ && !forceDraw_ && Engine::current().changeCount() == drawnChanges_ &&
+           backend_->width() == drawnWidth_ && backend_->height() == drawnHeight_;
+}
+
 void Renderer::render() {
+    Engine& engine = Engine::current();
+    if (unchanged()) {
+        bool same = !checkSkipped_;
+        if (checkSkipped_) {
+            // What the frame would draw, against what was drawn: the post-render hooks' materials
+            // are compared too, through the commands' materials only.
+            check_.clear();
+            if (Camera::main()) collect(check_);
+            sortList(check_);
+            const auto& a = check_.commands();
+            const auto& b = list_.commands();
+            std::size_t i = 0;
+            while (i < std::min(a.size(), b.size()) && sameCommand(a[i], b[i], drawnMaterials_[i])) ++i;
+            same = a.size() == b.size() && i == a.size();
+            if (!same) {
+                Log::error("renderer: the scene changed without a mark (command " + std::to_string(i) + " of " +
+                           std::to_string(a.size()) + ", " + std::to_string(b.size()) + " drawn); drawing it");
+            }
+            check_.clear();
+        }
+        if (same) {
+            info_.frame = engine.time().frameCount;
+            info_.presented = false;
+            return;
+        }
+    }
+    forceDraw_ = false;
+    drawnChanges_ = engine.changeCount();
+    drawnWidth_ = backend_->width();
+    drawnHeight_ = backend_->height();
     info_ = {};
-    info_.frame = Engine::current().time().frameCount;
+    info_.frame = engine.time().frameCount;
+    info_.presented = true;
     list_.clear();
     Handle<Camera> cam = Camera::main();
     if (!cam) {
@@ -187,7 +244,12 @@ void Renderer::render() {
     cam->setPixelSize(backend_->width(), backend_->height());
     collect(list_);
     info_.collected = static_cast<int>(list_.commands().size());
-    sortList();
+    sortList(list_);
+    if (checkSkipped_) {
+        drawnMaterials_.clear();
+        for (const DrawCommand& c : list_.commands())
+            drawnMaterials_.push_back(c.material ? std::optional<Material>(*c.material) : std::nullopt);
+    }
     backend_->beginFrame(toColor32(cam->backgroundColor()));
     drawAll(*cam);
     postRender(*cam);

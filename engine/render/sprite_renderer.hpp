@@ -13,18 +13,21 @@ enum class SpriteDrawMode { Simple, Sliced };
 class SpriteRenderer : public RenderComponent {
 public:
     const std::optional<Sprite>& sprite() const { return sprite_; }
-    void setSprite(std::optional<Sprite> s) { sprite_ = std::move(s); }
+    void setSprite(std::optional<Sprite> s) {
+        sprite_ = std::move(s);
+        markSceneChanged();
+    }
     Color color() const { return color_; }
-    void setColor(Color c) { color_ = c; }
+    void setColor(Color c) { assignChanged(color_, c); }
     bool flipX() const { return flipX_; }
     bool flipY() const { return flipY_; }
-    void setFlipX(bool on) { flipX_ = on; }
-    void setFlipY(bool on) { flipY_ = on; }
+    void setFlipX(bool on) { assignChanged(flipX_, on); }
+    void setFlipY(bool on) { assignChanged(flipY_, on); }
     SpriteDrawMode drawMode() const { return mode_; }
-    void setDrawMode(SpriteDrawMode m) { mode_ = m; }
+    void setDrawMode(SpriteDrawMode m) { assignChanged(mode_, m); }
     // World size in Sliced mode; the sprite's own size in Simple mode.
     Vec2 size() const;
-    void setSize(Vec2 s) { size_ = s; }
+    void setSize(Vec2 s) { assignChanged(size_, s); }
 
     // Axis-aligned world bounds of the drawn quad (a point at the position without a sprite).
     Rect bounds() const;

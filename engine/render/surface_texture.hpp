@@ -3,6 +3,7 @@
 // calls touch() afterwards so that backends upload the new version.
 #include <memory>
 
+#include "engine/core/component.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/sdl_handles.hpp"
 
@@ -25,7 +26,7 @@ public:
     int width() const override;
     int height() const override;
 
-    void touch() { ++version_; }
+    void touch() { ++version_; markSceneChanged(); }
     void setVersion(std::uint64_t v) { version_ = v; }
 
 private:

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 
 namespace engine {
@@ -25,13 +26,13 @@ public:
     const std::string& name() const { return name_; }
 
     const Color& color() const { return color_; }
-    void setColor(Color c) { color_ = c; }
+    void setColor(Color c) { assignChanged(color_, c); }
     // Alpha alone; red, green and blue stay.
-    void setAlpha(float a) { color_.a = a; }
+    void setAlpha(float a) { assignChanged(color_.a, a); }
 
     // The current attachment, or null when the slot shows nothing.
     const Attachment* attachment() const { return attachment_ ? &*attachment_ : nullptr; }
-    void setAttachment(std::optional<Attachment> a) { attachment_ = std::move(a); }
+    void setAttachment(std::optional<Attachment> a) { assignChanged(attachment_, std::move(a)); }
 
 private:
     std::string name_;

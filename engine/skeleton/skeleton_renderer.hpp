@@ -15,10 +15,15 @@ public:
     SkeletonRenderer() = default;
     explicit SkeletonRenderer(Skeleton skeleton) : skeleton_(std::move(skeleton)) {}
 
+    // Slots edited through it mark their own changes.
     Skeleton& skeleton() { return skeleton_; }
     const Skeleton& skeleton() const { return skeleton_; }
-    void setSkeleton(Skeleton s) { skeleton_ = std::move(s); }
+    void setSkeleton(Skeleton s) {
+        skeleton_ = std::move(s);
+        markSceneChanged();
+    }
 
+    // Set these before the first frame, or mark the change (markSceneChanged).
     Vec2 slotSize{1, 1};  // local units, one quad per slot
     int sortingLayer = 0;
     int sortingOrder = 0;

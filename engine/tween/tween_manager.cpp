@@ -98,6 +98,13 @@ void TweenManager::settle() {
         if (!core->killed && !core->nested) active_.push_back(std::move(core));
 }
 
+bool TweenManager::anyPlaying() const {
+    for (const auto* list : {&active_, &pending_})
+        for (const auto& core : *list)
+            if (!core->killed && !core->nested && core->playing && !core->complete) return true;
+    return false;
+}
+
 int TweenManager::activeCount() const {
     int n = 0;
     for (const auto* list : {&active_, &pending_})

@@ -46,6 +46,8 @@ public:
     void killAll(bool complete = false);
 
     int activeCount() const;  // live top-level tweens and sequences (not the tweens inside sequences)
+    // Whether a live top-level tween is playing and not yet complete: it moves something soon.
+    bool anyPlaying() const;
 
     TweenDefaults& defaults() { return defaults_; }
     const TweenDefaults& defaults() const { return defaults_; }

@@ -7,6 +7,11 @@ void TweenSystem::update() {
     manager_.update(t.deltaTime, t.unscaledDeltaTime);
 }
 
+std::optional<float> TweenSystem::nextFrameDue() const {
+    if (manager_.anyPlaying()) return 0.0f;
+    return std::nullopt;
+}
+
 TweenManager& tweens() {
     Engine& e = Engine::current();
     if (auto* s = e.findService<TweenSystem>()) return s->manager();

@@ -10,6 +10,8 @@ class TweenSystem : public System {
 public:
     TweenManager& manager() { return manager_; }
     void update() override;
+    // A playing tween moves something every frame (or starts to after its delay).
+    std::optional<float> nextFrameDue() const override;
 
 private:
     TweenManager manager_;

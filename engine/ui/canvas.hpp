@@ -27,19 +27,22 @@ class Material;
 class Canvas : public Behaviour, public Drawable {
 public:
     int sortingLayer() const { return sortingLayer_; }
-    void setSortingLayer(int layer) { sortingLayer_ = layer; }
+    void setSortingLayer(int layer) { assignChanged(sortingLayer_, layer); }
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int order) { sortingOrder_ = order; }
+    void setSortingOrder(int order) { assignChanged(sortingOrder_, order); }
     // A nested canvas with its own sorting draws itself, on its own layer.
     bool overrideSorting() const { return overrideSorting_; }
-    void setOverrideSorting(bool on) { overrideSorting_ = on; }
+    void setOverrideSorting(bool on) { assignChanged(overrideSorting_, on); }
 
     bool isRootCanvas() const;  // no enabled canvas above
     bool drawsItself() const { return isRootCanvas() || overrideSorting_; }
     Handle<Canvas> rootCanvas() const;
 
     // The screen the canvas covers: a fixed view when set (tests, tools), else the main camera's.
-    void setView(std::optional<ScreenView> view) { view_ = view; }
+    void setView(std::optional<ScreenView> view) {
+        view_ = view;
+        markSceneChanged();
+    }
     ScreenView view() const;
     // Screen pixels per canvas unit (the CanvasScaler's factor, 1 without one).
     float scaleFactor() const;

@@ -12,13 +12,13 @@ class GameObject;
 class CanvasGroup : public Behaviour {
 public:
     float alpha() const { return alpha_; }
-    void setAlpha(float a) { alpha_ = clampAlpha(a); }
+    void setAlpha(float a) { assignChanged(alpha_, clampAlpha(a)); }
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void setBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void setBlocksRaycasts(bool on) { assignChanged(blocksRaycasts_, on); }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void setIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+    void setIgnoreParentGroups(bool on) { assignChanged(ignoreParentGroups_, on); }
 
     // The effect of the enabled groups on `go` and above it.
     static float alphaFor(const GameObject& go);

@@ -39,6 +39,7 @@ EventSystem& EventSystem::get() {
 
 void EventSystem::reset() {
     data_ = {};
+    lastHit_ = {};
     hovered_.clear();
     selected_.reset();
     lastPress_.reset();
@@ -54,6 +55,16 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vec2 screenPoint) {
     // Drawn last is on top: highest sorting order first, later canvases first among equals.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) (*it)->raycast(screenPoint, out);
     return out;
+}
+
+RaycastResult EventSystem::topHit(Vec2 screenPoint) {
+    UISystem::get().prepareFrame();  // a pending layout moves things: count its changes first
+    const std::uint64_t changes = Engine::current().changeCount();
+    if (!lastHit_.valid || lastHit_.position != screenPoint || lastHit_.changes != changes) {
+        auto hits = raycastAll(screenPoint);
+        lastHit_ = {true, screenPoint, changes, hits.empty() ? RaycastResult{} : hits.front()};
+    }
+    return lastHit_.result;
 }
 
 void EventSystem::frameBegin() {
@@ -87,8 +98,7 @@ void EventSystem::processPointer(const PointerSample& s) {
     hadSample_ = true;
     if (s.pressed || (moved && !s.touch)) touchIdle_ = false;
 
-    auto hits = raycastAll(s.position);
-    data_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    data_.pointerCurrentRaycast = topHit(s.position);
     GameObject* over = liveOrNull(data_.pointerCurrentRaycast.gameObject);
 
     if (s.pressed) press(over);

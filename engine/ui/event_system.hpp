@@ -42,6 +42,9 @@ public:
     // Every graphic hit at a screen point, topmost first: canvases by descending sorting order,
     // graphics in reverse drawing order; respects masks, canvas groups and raycast targets.
     std::vector<RaycastResult> raycastAll(Vec2 screenPoint);
+    // The topmost hit at a screen point; the last answer serves again while the point and the
+    // scene (its change count) stay the same, so a still pointer over a still screen costs nothing.
+    RaycastResult topHit(Vec2 screenPoint);
     bool isPointerOverGameObject() const { return data_.pointerEnter.alive(); }
 
     Handle<GameObject> selected() const { return selected_; }
@@ -63,6 +66,13 @@ private:
     void enterExit(GameObject* over);
 
     PointerEventData data_;
+    struct LastHit {
+        bool valid = false;
+        Vec2 position;
+        std::uint64_t changes = 0;
+        RaycastResult result;
+    };
+    LastHit lastHit_;
     std::vector<Handle<GameObject>> hovered_;
     Handle<GameObject> selected_;
     Handle<GameObject> lastPress_;

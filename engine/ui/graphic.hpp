@@ -27,7 +27,7 @@ public:
     void setAlpha(float a) { setColor({color_.r, color_.g, color_.b, a}); }
 
     bool raycastTarget() const { return raycastTarget_; }
-    void setRaycastTarget(bool on) { raycastTarget_ = on; }
+    void setRaycastTarget(bool on) { assignChanged(raycastTarget_, on); }
 
     // Material override; null draws with the renderer's default.
     const std::shared_ptr<Material>& material() const { return material_; }
@@ -47,9 +47,12 @@ public:
     // Drawing-time colour multiplier, kept out of the vertices (selectable transitions use it,
     // like a canvas renderer's colour), so colour() stays what code set.
     Color tint() const { return tint_; }
-    void setTint(Color c) { tint_ = c; }
+    void setTint(Color c) { assignChanged(tint_, c); }
 
-    void setVerticesDirty() { dirty_ = true; }
+    void setVerticesDirty() {
+        dirty_ = true;
+        markSceneChanged();
+    }
     // Tells enclosing layouts that this graphic's preferred size changed.
     void setLayoutDirty();
     void setAllDirty() {

@@ -9,7 +9,7 @@ namespace engine {
 class Mask : public Behaviour {
 public:
     bool showMaskGraphic() const { return showMaskGraphic_; }
-    void setShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
+    void setShowMaskGraphic(bool on) { assignChanged(showMaskGraphic_, on); }
 
 private:
     bool showMaskGraphic_ = true;

@@ -173,6 +173,7 @@ TEST_F(OffscreenTest, ChangedTexturesShowTheirNewPixelsAndUploadOncePerVersion) 
     EXPECT_TRUE(near(px(20, 30), kRed));
     EXPECT_TRUE(near(px(60, 30), kRed));
     EXPECT_EQ(backend->stats().uploads, 1);
+    renderer->requestDraw();  // the same scene drawn again
     frame();
     EXPECT_EQ(backend->stats().uploads, 0);
     SDL_FillRect(tex->surface(), nullptr, 0xFF00FF00u);
@@ -351,6 +352,7 @@ TEST_F(OffscreenTest, MeshRendererDrawsVertexColours) {
 
     LogCapture log;
     mesh->triangles = {0, 1, 5};
+    markSceneChanged();  // edited in place: the renderer is told
     frame();
     EXPECT_TRUE(log.contains(LogLevel::Warning, "out of range"));
     EXPECT_TRUE(near(px(40, 48), kBlue));
@@ -449,8 +451,9 @@ TEST(NullBackendTest, CountsWhatWouldBeDrawnAndKeepsNoPixels) {
     EXPECT_EQ(renderer.lastFrame().culled, 1);
     EXPECT_EQ(backend->stats().commands, 3);
     EXPECT_EQ(backend->stats().triangles, 6);
-    EXPECT_EQ(backend->totalCommands(), 6);
-    EXPECT_EQ(backend->stats().frames, 2);
+    // The second frame changed nothing: it reached the backend not at all.
+    EXPECT_EQ(backend->totalCommands(), 3);
+    EXPECT_EQ(backend->stats().frames, 1);
     LogCapture log;
     EXPECT_FALSE(renderer.screenshot(std::filesystem::path(::testing::TempDir()) / "null.png"));
     EXPECT_TRUE(log.contains(LogLevel::Error, "keeps no pixels"));

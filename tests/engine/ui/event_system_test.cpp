@@ -214,3 +214,39 @@ TEST_F(EventSystemTest, DraggingAScrollViewCancelsTheClickOfAButtonInIt) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// An image that counts the hit tests asked of it.
+class CountingImage : public Image {
+public:
+    bool raycastHitAt(Vec2 p, const Affine2& m, const Rect& r) const override {
+        ++tests;
+        return Image::raycastHitAt(p, m, r);
+    }
+    mutable int tests = 0;
+};
+
+TEST_F(UiFixture, APointerStillOverAStillScreenReusesItsLastAnswer) {
+    auto target = box("target", {0, 0}, {200, 200});
+    auto img = target->addComponent<CountingImage>();
+    const Vec2 p = screenOf(target);
+    move(p);
+    const int first = img->tests;
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(events().pointer().pointerCurrentRaycast.gameObject.get(), target.get());
+    move(p);
+    move(p);
+    EXPECT_EQ(img->tests, first) << "nothing moved: no new raycast";
+    target->rectTransform()->setAnchoredPosition({500, 0});  // away from the pointer
+    move(p);
+    EXPECT_GT(img->tests, first);
+    EXPECT_FALSE(events().pointer().pointerCurrentRaycast.gameObject.isSet());
+    const int second = img->tests;
+    move(p + Vec2{1, 0});
+    EXPECT_GT(img->tests, second) << "the pointer moved";
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,25 @@
+#include "app/FrameStats.hpp"
+
+#include <cstdio>
+
+namespace app {
+
+FrameStats::FrameStats(const std::string& path) : out_(path, std::ios::out | std::ios::trunc) {}
+
+std::string FrameStats::line(const FrameSample& s) {
+    char buf[192];
+    std::snprintf(buf, sizeof buf, R"({"frame":%ld,"atMs":%.1f,"workMs":%.3f,"drawCalls":%d,"triangles":%d,"presented":%s})",
+                  s.frame, s.atMs, s.workMs, s.drawCalls, s.triangles, s.presented ? "true" : "false");
+    return buf;
+}
+
+void FrameStats::write(const FrameSample& sample) { out_ << line(sample) << '\n'; }
+
+bool FrameStats::close() {
+    out_.flush();
+    const bool ok = out_.good();
+    out_.close();
+    return ok;
+}
+
+}  // namespace app

@@ -1,0 +1,111 @@
+// The game's own scenes in process, on the null backend: frames that change nothing are skipped
+// without losing a change, and --frame-stats says which frames were drawn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/FrameStats.hpp"
+#include "app/GameApp.hpp"
+#include "app/art/GameSounds.hpp"
+#include "engine/audio/sound_manager.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+fs::path freshDir(const std::string& name) {
+    fs::path d = fs::path(::testing::TempDir()) / ("ws-frames-" + name);
+    std::error_code ec;
+    fs::remove_all(d, ec);
+    fs::create_directories(d);
+    return d;
+}
+
+std::vector<std::string> readLines(const fs::path& p) {
+    std::ifstream in(p);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+TEST(FrameStats, OneJsonLinePerFrame) {
+    EXPECT_EQ(app::FrameStats::line({7, 85.04, 1.23456, 12, 340, true}),
+              R"({"frame":7,"atMs":85.0,"workMs":1.235,"drawCalls":12,"triangles":340,"presented":true})");
+    EXPECT_EQ(app::FrameStats::line({8, 100, 0.05, 0, 0, false}),
+              R"({"frame":8,"atMs":100.0,"workMs":0.050,"drawCalls":0,"triangles":0,"presented":false})");
+}
+
+// Every scene, with taps and a drag over the middle of the screen; each skipped frame is checked
+// against what it would have drawn, so a change that nothing marked shows up as an error.
+TEST(GameAppFrames, NoSceneChangesWhatIsShownWithoutMarkingIt) {
+    const fs::path dir = freshDir("check");
+    const fs::path script = dir / "input.jsonl";
+    std::ofstream(script) << R"({"frame": 40, "tap": [270, 480]})" "\n"
+                          << R"({"frame": 90, "drag": {"from": [60, 470], "to": [480, 470], "frames": 25}})" "\n"
+                          << R"({"frame": 150, "tap": [270, 120]})" "\n"
+                          << R"({"frame": 200, "tap": [270, 800]})" "\n";
+    Log::setStderr(false);
+    for (const std::string scene : {"Initialize", "Menu", "Game_1", "Demo", "DemoAd"}) {
+        app::AppOptions o;
+        o.headless = true;
+        o.frames = 300;
+        o.scene = scene;
+        o.input = script.string();
+        o.dataDir = freshDir("data-" + scene).string();
+        o.frameStats = (dir / (scene + ".jsonl")).string();
+        app::GameApp game(o, fs::current_path(), /*nullBackend=*/true);
+        Renderer::find()->setCheckSkippedFrames(true);
+        LogCapture log;
+        EXPECT_EQ(game.run(), 0) << scene;
+        for (const auto& l : log.lines())
+            EXPECT_EQ(l.text.find("without a mark"), std::string::npos) << scene << ": " << l.text;
+        const auto lines = readLines(o.frameStats);
+        ASSERT_EQ(lines.size(), 300u) << scene;
+        int skipped = 0;
+        for (const auto& l : lines) skipped += l.find(R"("presented":false)") != std::string::npos;
+        EXPECT_TRUE(lines.back().find(R"("presented":true)") != std::string::npos) << scene << ": the last frame is drawn";
+        RecordProperty(scene + "_skipped", skipped);
+    }
+    Log::setStderr(true);
+}
+
+}  // namespace
+
+namespace {
+
+bool musicPlayed() {
+    for (const auto& r : engine::SoundManager::find()->history())
+        if (r.clip == "music" && !r.stop) return true;
+    return false;
+}
+
+// The loop is made on another thread: the first frames go on without it, and it starts once it
+// is ready, with frames asked for meanwhile so an idle window wakes up to start it.
+TEST(GameAppFrames, TheMusicStartsWhenItIsReadyWithoutHoldingUpTheFirstFrame) {
+    app::AppOptions o;
+    o.headless = true;
+    o.scene = "Menu";
+    o.dataDir = freshDir("music").string();
+    Log::setStderr(false);
+    app::GameApp game(o, fs::current_path(), /*nullBackend=*/true);
+    Engine& e = game.engine();
+    ASSERT_TRUE(e.loadSceneNow("Menu"));
+    e.frame();
+    if (!app::art::GameSounds::musicReady()) {
+        EXPECT_FALSE(musicPlayed()) << "the first frame did not wait for the music";
+        ASSERT_TRUE(e.nextFrameDue());
+        EXPECT_LE(*e.nextFrameDue(), 0.05f);
+    }
+    app::art::GameSounds::musicLater().wait();
+    e.frame();
+    EXPECT_TRUE(musicPlayed());
+    Log::setStderr(true);
+}
+
+}  // namespace
