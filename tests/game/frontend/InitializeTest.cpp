@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include <algorithm>
 #include <optional>
@@ -264,6 +268,40 @@ TEST_F(InitializeTest, AnUnreadableRecordIsMovedAsideAndTheFormIsShown) {
         ASSERT_TRUE(loadRecord());
         EXPECT_EQ(loadRecord()->_Name, "Ana");
     }
+}
+
+TEST_F(InitializeTest, ARecordThatCannotBeOpenedIsNeverMovedAside) {
+    saveRecord(game::_PlayerSaveData::_Create("Ana", "F"));
+    const auto valid = gametest::readText(recordPath());
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool rootReadsAnyway = false;  // permission bits do not stop root
+    };
+    const std::vector<Case> cases{
+        {"a folder in its place", [&] { std::filesystem::create_directories(recordPath() / "x"); }},
+        {"a pipe in its place", [&] { ASSERT_EQ(::mkfifo(recordPath().c_str(), 0600), 0); }},
+        {"too large to read", [&] {
+             writeRecordBytes("");
+             std::filesystem::resize_file(recordPath(), toolkit::_SaveLoad::kMaxFileBytes + 1);
+         }},
+        {"no permission to read", [&] {
+             writeRecordBytes(valid);
+             std::filesystem::permissions(recordPath(), std::filesystem::perms::none);
+         }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.rootReadsAnyway && ::geteuid() == 0) continue;
+        std::filesystem::remove_all(recordPath());
+        c.make();
+        log.clear();
+        launch();
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(recordPath())));
+        for (auto& f : dataFiles()) EXPECT_EQ(f.rfind("SaveChar.dat.corrupt-", 0), std::string::npos) << f;
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "could not be read"));
+    }
+    std::filesystem::remove_all(recordPath());
 }
 
 // The generator alone, on a scene of its own.

@@ -145,6 +145,13 @@ protected:
     fs::path recordFile(const std::string& name) const { return fs::path(dataPath() + "/" + name + ".dat"); }
     bool errorLogged() const { return log.count(engine::LogLevel::Error) > 0; }
     bool missingLogged() const { return log.contains("Arquivo não encontrado"); }
+    // Temporaries left in the data folder.
+    std::vector<std::string> temporaries() const {
+        std::vector<std::string> out;
+        for (auto& e : fs::directory_iterator(dataDir()))
+            if (e.path().filename().string().find(".tmp") != std::string::npos) out.push_back(e.path().filename());
+        return out;
+    }
 };
 
 TEST_F(SaveLoadTest, RoundTripAndAShorterSecondSaveLeavesOnlyTheSecondStream) {
@@ -156,7 +163,7 @@ TEST_F(SaveLoadTest, RoundTripAndAShorterSecondSaveLeavesOnlyTheSecondStream) {
     ASSERT_TRUE(_SaveLoad::_Save(second, "SaveChar"));
     EXPECT_EQ(readFile(recordFile("SaveChar")), bytesOf(second.toGraph()));
     EXPECT_EQ(_SaveLoad::_Load<TestRecord>("SaveChar"), second);
-    EXPECT_FALSE(fs::exists(recordFile("SaveChar").string() + ".tmp"));
+    EXPECT_TRUE(temporaries().empty());
     EXPECT_EQ(log.lines().size(), 0u);
 }
 
@@ -192,26 +199,33 @@ TEST_F(SaveLoadTest, MissingFileLogsTheFullPathAndGivesTheBaseValue) {
 
 TEST_F(SaveLoadTest, UnreadableFilesGiveNoRecordAndStayAsTheyAre) {
     const std::string good = bytesOf(TestRecord{"Rute", "moabita", 4}.toGraph());
+    using Status = _SaveLoad::_LoadStatus;
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
+        Status status;  // Corrupt only for a file read whole that did not decode
     };
     const std::vector<Case> cases{
-        {"empty file", [](const fs::path& p) { writeFile(p, ""); }},
-        {"truncated stream", [&](const fs::path& p) { writeFile(p, good.substr(0, good.size() / 2)); }},
-        {"last byte missing", [&](const fs::path& p) { writeFile(p, good.substr(0, good.size() - 1)); }},
-        {"bytes after the stream", [&](const fs::path& p) { writeFile(p, good + "x"); }},
-        {"not a stream at all", [](const fs::path& p) { writeFile(p, "{\"name\": \"Rute\"}"); }},
+        {"empty file", [](const fs::path& p) { writeFile(p, ""); }, Status::Corrupt},
+        {"truncated stream", [&](const fs::path& p) { writeFile(p, good.substr(0, good.size() / 2)); }, Status::Corrupt},
+        {"last byte missing", [&](const fs::path& p) { writeFile(p, good.substr(0, good.size() - 1)); }, Status::Corrupt},
+        {"bytes after the stream", [&](const fs::path& p) { writeFile(p, good + "x"); }, Status::Corrupt},
+        {"not a stream at all", [](const fs::path& p) { writeFile(p, "{\"name\": \"Rute\"}"); }, Status::Corrupt},
         {"root of another class (a subclass)",
-         [](const fs::path& p) { writeFile(p, bytesOf(recordGraph("SubRecord", "Rute", std::nullopt, 4))); }},
+         [](const fs::path& p) { writeFile(p, bytesOf(recordGraph("SubRecord", "Rute", std::nullopt, 4))); },
+         Status::Corrupt},
         {"record of an older shape (member missing)",
-         [](const fs::path& p) { writeFile(p, bytesOf(recordGraph("TestRecord", "Rute", std::nullopt, std::nullopt))); }},
-        {"a folder in the file's place", [](const fs::path& p) { fs::create_directories(p); }},
+         [](const fs::path& p) { writeFile(p, bytesOf(recordGraph("TestRecord", "Rute", std::nullopt, std::nullopt))); },
+         Status::Corrupt},
+        {"a folder in the file's place", [](const fs::path& p) { fs::create_directories(p); }, Status::Failed},
+        {"a pipe in the file's place", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         Status::Failed},
         {"too large to be a record",
          [](const fs::path& p) {
              writeFile(p, "");
              fs::resize_file(p, _SaveLoad::kMaxFileBytes + 1);  // sparse: no real bytes written
-         }},
+         },
+         Status::Failed},
     };
     const TestRecord base{"base", std::nullopt, 0};
     for (const auto& c : cases) {
@@ -225,7 +239,7 @@ TEST_F(SaveLoadTest, UnreadableFilesGiveNoRecordAndStayAsTheyAre) {
         EXPECT_EQ(_SaveLoad::_Load<TestRecord>("SaveChar", base), std::nullopt);
         EXPECT_TRUE(log.contains(engine::LogLevel::Error, "_SaveLoad: the record file " + file.string()));
         EXPECT_FALSE(missingLogged());
-        EXPECT_EQ(_SaveLoad::_TryLoad<TestRecord>("SaveChar").status, _SaveLoad::_LoadStatus::Failed);
+        EXPECT_EQ(_SaveLoad::_TryLoad<TestRecord>("SaveChar").status, c.status);
         EXPECT_TRUE(fs::exists(file));
         if (!before.empty()) {
             EXPECT_EQ(readFile(file), before);
@@ -282,8 +296,6 @@ TEST_F(SaveLoadTest, AFailedSaveLeavesTheOldRecordWhole) {
     const TestRecord old{"Noemi", "sogra", 9};
     ASSERT_TRUE(_SaveLoad::_Save(old, "SaveChar"));
     const std::string oldBytes = readFile(recordFile("SaveChar"));
-    const std::string tmp = recordFile("SaveChar").string() + ".tmp";
-
     struct Case {
         const char* what;
         std::function<bool()> save;
@@ -295,9 +307,12 @@ TEST_F(SaveLoadTest, AFailedSaveLeavesTheOldRecordWhole) {
         {"the record fails while it is turned into bytes",
          [] { return _SaveLoad::_Save(ThrowingRecord{}, "SaveChar"); }, [] {}, [] {}},
         {"the codec refuses the graph", [] { return _SaveLoad::_Save(RootlessRecord{}, "SaveChar"); }, [] {}, [] {}},
-        {"the temporary file cannot be made",
-         [] { return _SaveLoad::_Save(TestRecord{"new", std::nullopt, 1}, "SaveChar"); },
-         [&] { fs::create_directories(fs::path(tmp) / "blocker"); }, [&] { fs::remove_all(tmp); }},
+        {"the new file cannot replace the old one",
+         [] { return _SaveLoad::_Save(TestRecord{"new", std::nullopt, 1}, "Blocked"); },
+         [&] {
+             fs::create_directories(recordFile("Blocked") / "inside");
+         },
+         [&] { fs::remove_all(recordFile("Blocked")); }},
         {"the folder is read-only",
          [] { return _SaveLoad::_Save(TestRecord{"new", std::nullopt, 1}, "SaveChar"); },
          [&] { ::chmod(dataDir().c_str(), 0555); }, [&] { ::chmod(dataDir().c_str(), 0755); }, true},
@@ -310,10 +325,10 @@ TEST_F(SaveLoadTest, AFailedSaveLeavesTheOldRecordWhole) {
         c.after();
         if (c.rootWritesAnyway && ::geteuid() == 0) continue;
         EXPECT_FALSE(saved);
-        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "_SaveLoad: the record was not saved to " + recordFile("SaveChar").string()));
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "_SaveLoad: the record was not saved to " + dataPath()));
         EXPECT_EQ(readFile(recordFile("SaveChar")), oldBytes);
         EXPECT_EQ(_SaveLoad::_Load<TestRecord>("SaveChar"), old);
-        EXPECT_FALSE(fs::exists(tmp));
+        EXPECT_TRUE(temporaries().empty());
     }
 }
 
@@ -324,16 +339,16 @@ TEST_F(SaveLoadTest, ALeftoverFromAnInterruptedSaveDoesNotHarm) {
     EXPECT_EQ(_SaveLoad::_Load<TestRecord>("SaveChar"), (TestRecord{"old", std::nullopt, 1}));
     ASSERT_TRUE(_SaveLoad::_Save(TestRecord{"new", std::nullopt, 2}, "SaveChar"));
     EXPECT_EQ(_SaveLoad::_Load<TestRecord>("SaveChar"), (TestRecord{"new", std::nullopt, 2}));
-    EXPECT_FALSE(fs::exists(tmp));
 }
 
 TEST_F(SaveLoadTest, ALinkPlantedAtTheTemporaryNameIsNotFollowed) {
     const fs::path victim = temp.path() / "victim.txt";
     writeFile(victim, "keep me");
+    // At the temporary name older builds used (the record's own name leading out is refused).
     fs::create_symlink(victim, recordFile("SaveChar").string() + ".tmp");
-    EXPECT_FALSE(_SaveLoad::_Save(TestRecord{"x", std::nullopt, 1}, "SaveChar"));
+    EXPECT_TRUE(_SaveLoad::_Save(TestRecord{"x", std::nullopt, 1}, "SaveChar"));
     EXPECT_EQ(readFile(victim), "keep me");
-    EXPECT_TRUE(errorLogged());
+    EXPECT_EQ(_SaveLoad::_Load<TestRecord>("SaveChar"), (TestRecord{"x", std::nullopt, 1}));
 }
 
 TEST(SaveLoadWithoutDataFolder, IsLoggedAndGivesNothing) {
