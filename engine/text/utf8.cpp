@@ -61,4 +61,15 @@ void append(std::string& out, char32_t cp) {
     }
 }
 
+bool isBlank(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = decode(text, pos);
+        const bool space = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+                           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+                           c == 0x205F || c == 0x3000;
+        if (!space) return false;
+    }
+    return true;
+}
+
 }  // namespace engine::utf8

@@ -15,4 +15,8 @@ char32_t decode(std::string_view text, std::size_t& pos);
 // Appends the UTF-8 form of cp; invalid code points append kReplacement.
 void append(std::string& out, char32_t cp);
 
+// True when every code point of text is white space (Unicode's, as the platform's blank-text
+// test knows it); an empty text is blank.
+bool isBlank(std::string_view text);
+
 }  // namespace engine::utf8

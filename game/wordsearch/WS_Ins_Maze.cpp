@@ -11,22 +11,6 @@
 
 namespace game {
 
-namespace {
-
-// White space as the platform's blank-text test knows it.
-bool isBlank(const std::string& text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t c = engine::utf8::decode(text, pos);
-        const bool space = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-                           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-                           c == 0x205F || c == 0x3000;
-        if (!space) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 WS_Ins_Maze::WS_Ins_Maze() {
     _LetrasValidas = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
                       "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Ç", "Á", "É", "Ã"};
@@ -44,7 +28,7 @@ void WS_Ins_Maze::_Init(const std::vector<std::optional<std::string>>& words2Fin
 
     Words2Find.clear();
     for (const auto& w : words2Find)
-        if (w && !w->empty() && !isBlank(*w)) Words2Find.push_back(toolkit::TextCase::upper(*w));
+        if (w && !w->empty() && !engine::utf8::isBlank(*w)) Words2Find.push_back(toolkit::TextCase::upper(*w));
 
     building_ = true;
     _CellController._FitMazeWithCells(*this)._SetCellInMaze(*this)._RandomAllCells(*this);

@@ -358,4 +358,31 @@ TEST_F(RandomNameTest, GenerateOnInitWritesANicknameAtStart) {
     EXPECT_EQ(engine::stripRichText(label->text()), "<Pastor>");
 }
 
+TEST_F(RandomNameTest, BlankAndMalformedLinesAreNeverDrawn) {
+    // Blanks of several kinds, a bad UTF-8 byte, a cut-short sequence, an overlong form.
+    const std::string bad = "   \n\t\n\xC2\xA0\n\xE3\x80\x80\nPas\xFFtor\n\xC3\n\xC0\xAF\n";
+    writeAsset("AutomaticNicks/AdjetivosPT.txt", bad + "Fiel\n");
+    writeAsset("AutomaticNicks/PronomesPT.txt", bad + "Pastor\n" + bad);
+    make();
+    log.clear();
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(nick->_GenerateName(2), "Fiel Pastor");
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "\"AutomaticNicks/PronomesPT\" are blank or not valid UTF-8"));
+
+    // Nothing usable at all: the built-in word, never a blank.
+    writeAsset("AutomaticNicks/PronomesPT.txt", bad);
+    EXPECT_EQ(nick->_GenerateName(0), Initialize_RandomName::kFallbackNoun);
+}
+
+TEST_F(InitializeTest, AnAccountWithADrawnNicknameIsSavedWhateverTheListHolds) {
+    writeAsset("AutomaticNicks/PronomesPT.txt", "\xFF\xFE\n  \nCordeiro\n");
+    launch();
+    for (int i = 0; i < 10; ++i) {
+        field->setText("");
+        form->_CreateAccount();
+        auto record = loadRecord();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->_Name, "Cordeiro");
+    }
+}
+
 }  // namespace
