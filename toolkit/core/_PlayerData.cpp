@@ -42,7 +42,7 @@ void _PlayerData::cacheScripts() {
             if (!behaviour || behaviour->destroyed()) continue;
             const engine::Behaviour& b = *behaviour;
             if (!scriptInstances.try_emplace(std::type_index(typeid(b)), behaviour).second)
-                engine::Log::info("Existe mais de um script do tipo: " + engine::demangle(typeid(b)));
+                engine::Log::info("Existe mais de um script do tipo: " + engine::plainTypeName(typeid(b)));
         }
         return true;
     });

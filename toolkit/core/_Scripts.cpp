@@ -9,7 +9,7 @@ void _Scripts::CacheChildScripts() {
     for (auto& b : gameObject().getComponentsInChildren<engine::Behaviour>(false)) {
         std::type_index type(typeid(*b));
         if (scriptInstances.count(type)) {
-            engine::Log::info("Existe mais de um script do tipo: " + engine::demangle(typeid(*b)));
+            engine::Log::info("Existe mais de um script do tipo: " + engine::plainTypeName(typeid(*b)));
             continue;
         }
         scriptInstances.emplace(type, b.shared());

@@ -71,7 +71,7 @@ TEST_F(PlayerDataTest, CachesOneBehaviourPerExactTypeFromActiveObjects) {
     GameObject::create("Below", hidden)->addComponent<engine::SkeletonRenderer>();
     hero->setActive(true);
 
-    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Existe mais de um script do tipo: tkbtest::HubMover"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Existe mais de um script do tipo: HubMover"));
     log.clear();
     EXPECT_EQ(hub->_GetScript<HubMover>(), first);
     EXPECT_EQ(hub->_GetScript<HubFastMover>(), fast);
@@ -79,7 +79,7 @@ TEST_F(PlayerDataTest, CachesOneBehaviourPerExactTypeFromActiveObjects) {
     EXPECT_TRUE(log.lines().empty());
 
     EXPECT_TRUE(hub->_GetScript<engine::SkeletonRenderer>().empty());
-    EXPECT_EQ(countLines(engine::LogLevel::Info, "Script não encontrado: engine::SkeletonRenderer"), 1);
+    EXPECT_EQ(countLines(engine::LogLevel::Info, "Script não encontrado: SkeletonRenderer"), 1);
 
     // Added after the wake: not found.
     scripts->addComponent<engine::FeedbackPlayer>();
