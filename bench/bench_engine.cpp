@@ -102,12 +102,13 @@ void BM_TouchBurstInOneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TouchBurstInOneFrame)->RangeMultiplier(4)->Range(256, 16384)->Complexity()->Unit(benchmark::kMillisecond);
 
-// A script of N taps, one per frame, played to its end: linear in N.
+// A script of N taps, one every other frame (a tap is down one frame, up the next), played to
+// its end: linear in N.
 void BM_ScriptOfNLines(benchmark::State& state) {
     Log::setStderr(false);
     const auto n = state.range(0);
     std::string script;
-    for (std::int64_t i = 1; i <= n; ++i) script += R"({"frame": )" + std::to_string(i) + R"(, "tap": [1, 2]})" "\n";
+    for (std::int64_t i = 1; i <= n; ++i) script += R"({"frame": )" + std::to_string(2 * i) + R"(, "tap": [1, 2]})" "\n";
     for (auto _ : state) {
         Engine e;
         auto& input = e.emplaceService<Input>();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ServicesFixture.hpp"
+#include "game/config/_PlayerSaveData.hpp"
 #include "toolkit/core/NrbfAccess.hpp"
 #include "toolkit/core/NrbfDictionary.hpp"
 #include "toolkit/core/NrbfTypeNames.hpp"
@@ -82,58 +83,6 @@ struct RootlessRecord {
     static NrbfSchema nrbfSchema() { return {}; }
 };
 
-// The player record's shape, as a platform-written file holds it.
-struct PlayerLike {
-    std::string name;
-    std::optional<std::string> gender;
-    std::vector<std::pair<int32_t, std::pair<bool, bool>>> levels;
-    toolkit::NrbfDictionaryStamp stamp;
-
-    static NrbfMemberType levelType() { return NrbfMemberType::classOf("_St_WordSearch", lib()); }
-    NrbfGraph toGraph() const {
-        NrbfGraph g;
-        const uint32_t level = g.addClass({"_St_WordSearch",
-                                           lib(),
-                                           {{"_LevelComplete", NrbfMemberType::ofPrimitive(NrbfPrimitive::Boolean)},
-                                            {"_HasClock", NrbfMemberType::ofPrimitive(NrbfPrimitive::Boolean)}}});
-        std::vector<toolkit::NrbfDictionary::Entry> entries;
-        for (const auto& [n, f] : levels)
-            entries.push_back({n, NrbfValue::node(g.addObject(level, {NrbfValue::boolean(f.first), NrbfValue::boolean(f.second)}, true))});
-        const auto map = toolkit::NrbfDictionary::add(g, levelType(), entries, stamp);
-        const uint32_t root = g.addClass({"_PlayerSaveData",
-                                          lib(),
-                                          {{NrbfTypeNames::backingField("_Name"), NrbfMemberType::string()},
-                                           {NrbfTypeNames::backingField("_Gender"), NrbfMemberType::string()},
-                                           {"_WordSearch", toolkit::NrbfDictionary::mapType(levelType())}}});
-        const NrbfValue n = g.string(name);
-        const NrbfValue gd = gender ? g.string(*gender) : NrbfValue::null();
-        g.setRoot(g.addObject(root, {n, gd, NrbfValue::node(map)}));
-        return g;
-    }
-    static NrbfResult<PlayerLike> fromGraph(const NrbfGraph& g) {
-        NrbfAccess a(g);
-        PlayerLike r;
-        const auto root = a.root("_PlayerSaveData");
-        r.name = a.string(root, NrbfTypeNames::backingField("_Name"));
-        r.gender = a.optionalString(root, NrbfTypeNames::backingField("_Gender"));
-        const auto content = toolkit::NrbfDictionary::read(
-            a, a.object(root, "_WordSearch", toolkit::NrbfDictionary::mapName(levelType())), levelType());
-        r.stamp = content.stamp;
-        for (const auto& e : content.entries) {
-            const auto lv = a.asObject(e.value, "_St_WordSearch", "a level");
-            r.levels.push_back({e.key, {a.boolean(lv, "_LevelComplete"), a.boolean(lv, "_HasClock")}});
-        }
-        if (!a.ok()) return NrbfResult<PlayerLike>::failure(a.error());
-        return NrbfResult<PlayerLike>::success(std::move(r));
-    }
-    static NrbfSchema nrbfSchema() {
-        NrbfSchema s;
-        s.rootClass("_PlayerSaveData", lib()).allowClass("_St_WordSearch", lib());
-        toolkit::NrbfDictionary::allow(s, levelType());
-        return s;
-    }
-};
-
 std::string bytesOf(const NrbfGraph& g) {
     auto w = toolkit::NrbfWriter::write(g);
     EXPECT_TRUE(w.ok()) << w.error();
@@ -171,11 +120,12 @@ TEST_F(SaveLoadTest, APlatformWrittenPlayerFileIsReadAndWrittenBackByteForByte) 
     const std::string platform = readFile(WS_FIXTURES "/player-record/progress.dat");
     ASSERT_FALSE(platform.empty());
     writeFile(recordFile("SaveChar"), platform);
-    auto record = _SaveLoad::_Load<PlayerLike>("SaveChar");
+    auto record = _SaveLoad::_Load<game::_PlayerSaveData>("SaveChar");
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->name, "João Batista");
-    EXPECT_EQ(record->gender, "M");
-    EXPECT_EQ(record->levels.size(), 4u);
+    EXPECT_EQ(record->_Name, "João Batista");
+    EXPECT_EQ(record->_Gender, "M");
+    ASSERT_TRUE(record->_WordSearch);
+    EXPECT_EQ(record->_WordSearch->size(), 4u);
     ASSERT_TRUE(_SaveLoad::_Save(*record, "SaveChar"));
     EXPECT_EQ(readFile(recordFile("SaveChar")), platform);
 }
