@@ -1,5 +1,7 @@
 #include "app/GameApp.hpp"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include <chrono>
@@ -118,6 +120,28 @@ void waitFor(const FrameWait& w) {
 }
 
 }  // namespace
+
+std::optional<std::string> GameApp::optionsFault() {
+    if (!options_.lang.empty()) {
+        auto* loc = engine_->findService<Localization>();
+        const auto names = loc ? loc->languages() : std::vector<std::string>{};
+        if (std::find(names.begin(), names.end(), options_.lang) == names.end()) {
+            std::string known;
+            for (const auto& n : names) known += (known.empty() ? "" : ", ") + n;
+            return "--lang: unknown language '" + options_.lang + "' (known: " + (known.empty() ? "none" : known) + ")";
+        }
+    }
+    // Outputs go into folders that exist: a mistyped path is an error, not a new folder.
+    for (const auto& [option, file] : {std::pair<const char*, const std::string&>{"--screenshot", options_.screenshot},
+                                       std::pair<const char*, const std::string&>{"--dump", options_.dump}}) {
+        if (file.empty()) continue;
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        std::error_code ec;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+            return std::string(option) + " " + file + ": the folder " + folder.string() + " does not exist";
+    }
+    return std::nullopt;
+}
 
 int GameApp::run() {
     Engine& e = *engine_;

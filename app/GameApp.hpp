@@ -25,6 +25,11 @@ public:
     engine::Engine& engine() { return *engine_; }
     const AppOptions& options() const { return options_; }
 
+    // What is wrong with the command line's values that only the running game can tell (a
+    // language the term table lacks, an output file in a folder that does not exist); none
+    // when all is well.
+    std::optional<std::string> optionsFault();
+
     // Loads the first scene, runs until quit or --frames, then writes screenshot and dump.
     // Returns the process exit code: 0, or 1 when an output file could not be written.
     int run();

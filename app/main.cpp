@@ -23,5 +23,9 @@ int main(int argc, char** argv) {
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     app::GameApp game(*parsed.options, ec ? std::filesystem::current_path() : exe.parent_path());
+    if (auto fault = game.optionsFault()) {
+        std::fprintf(stderr, "wordsearch: %s\n\n%s", fault->c_str(), app::usage().c_str());
+        return 2;
+    }
     return game.run();
 }

@@ -49,7 +49,8 @@ void runBoards(benchmark::State& state, int X, int Y, const std::vector<std::u32
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         grid._Reset(X, Y);
-        WS_OrganizarPalavras::_FillLetters(grid, letters, dice);
+        // Filler first, one uniform draw per cell, as the cell controller fills the board.
+        for (char32_t& c : grid._Letters()) c = letters[static_cast<std::size_t>(dice._Below(static_cast<int>(letters.size())))];
         std::size_t placed = 0;
         for (std::size_t k = 0; k < words.size(); ++k)
             placed += organizer._PlaceWord(grid, words[k], static_cast<std::int32_t>(k), dice).has_value();

@@ -8,6 +8,8 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/rect_transform.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/script_input_source.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace {
@@ -81,5 +83,41 @@ void BM_Draw120Labels120ImagesOffscreen(benchmark::State& state) {
 BENCHMARK(BM_Draw120Labels120ImagesOffscreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A burst of N touches in one frame, then their end: the cost should grow linearly with N.
+void BM_TouchBurstInOneFrame(benchmark::State& state) {
+    Log::setStderr(false);
+    Engine e;
+    auto& input = e.emplaceService<Input>();
+    const auto n = state.range(0);
+    for (auto _ : state) {
+        for (std::int64_t i = 0; i < n; ++i) input.queue(TouchEvent{i, TouchPhase::Began, {float(i), 0}});
+        e.frame();
+        for (std::int64_t i = 0; i < n; ++i) input.queue(TouchEvent{i, TouchPhase::Ended, {float(i), 0}});
+        e.frame();
+        e.frame();
+    }
+    state.SetComplexityN(n);
+    Log::setStderr(true);
+}
+BENCHMARK(BM_TouchBurstInOneFrame)->RangeMultiplier(4)->Range(256, 16384)->Complexity()->Unit(benchmark::kMillisecond);
+
+// A script of N taps, one every other frame (a tap is down one frame, up the next), played to
+// its end: linear in N.
+void BM_ScriptOfNLines(benchmark::State& state) {
+    Log::setStderr(false);
+    const auto n = state.range(0);
+    std::string script;
+    for (std::int64_t i = 1; i <= n; ++i) script += R"({"frame": )" + std::to_string(2 * i) + R"(, "tap": [1, 2]})" "\n";
+    for (auto _ : state) {
+        Engine e;
+        auto& input = e.emplaceService<Input>();
+        auto& source = input.emplaceSource<ScriptInputSource>(script, nullptr);
+        while (!source.finished()) e.frame();
+    }
+    state.SetComplexityN(n);
+    Log::setStderr(true);
+}
+BENCHMARK(BM_ScriptOfNLines)->RangeMultiplier(4)->Range(1024, 65536)->Complexity()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

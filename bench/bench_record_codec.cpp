@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tests/toolkit/nrbf/TestPlayerRecord.hpp"
+#include "tests/toolkit/nrbf/PlayerRecordStreams.hpp"
 #include "toolkit/nrbf/NrbfReader.hpp"
 #include "toolkit/nrbf/NrbfWriter.hpp"
 
@@ -13,7 +13,7 @@ using namespace toolkit;
 using namespace toolkit::nrbftest;
 
 void BM_EncodeRecord(benchmark::State& state) {
-    const TestPlayerRecord record = levelsRecord(static_cast<int>(state.range(0)));
+    const Record record = levelsRecord(static_cast<int>(state.range(0)));
     size_t bytes = 0;
     for (auto _ : state) {
         auto out = encode(record);

@@ -1,10 +1,11 @@
-// Untrusted player record files: the reader must refuse bad bytes cleanly, and whatever it accepts
-// must write back and read again to the same thing.
+// Untrusted player record files, decoded through the game's own record mapping: the reader must
+// refuse bad bytes cleanly, and whatever it accepts must write back and read again to the same
+// thing.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-#include "tests/toolkit/nrbf/TestPlayerRecord.hpp"
+#include "game/config/_PlayerSaveData.hpp"
 #include "toolkit/nrbf/NrbfReader.hpp"
 #include "toolkit/nrbf/NrbfWriter.hpp"
 
@@ -12,14 +13,17 @@ namespace {
 
 using toolkit::NrbfSchema;
 
-const NrbfSchema& playerSchema() {
-    static const NrbfSchema s = toolkit::nrbftest::playerRecordSchema();
-    return s;
-}
+using game::_PlayerSaveData;
 
-// The same classes with cycles allowed, as the DNA file's schema will have them.
+const NrbfSchema& playerSchema() { return _PlayerSaveData::nrbfSchema(); }
+
+// The same classes with cycles allowed, as the DNA file's schema has them.
 const NrbfSchema& cyclicSchema() {
-    static const NrbfSchema s = toolkit::nrbftest::playerRecordSchema().allowCycles(true);
+    static const NrbfSchema s = [] {
+        NrbfSchema copy = _PlayerSaveData::nrbfSchema();
+        copy.allowCycles(true);
+        return copy;
+    }();
     return s;
 }
 
@@ -51,11 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!roundTrip(in, playerSchema(), graph)) return 0;
     if (!cyclic.ok()) __builtin_trap();  // allowing more never refuses what the stricter schema takes
 
-    const auto record = nrbftest::fromGraph(graph.value());
+    const auto record = _PlayerSaveData::fromGraph(graph.value());
     if (record.ok()) {
-        const auto encoded = nrbftest::encode(record.value());
+        const auto encoded = NrbfWriter::write(record.value().toGraph());
         if (!encoded.ok()) __builtin_trap();
-        const auto decoded = nrbftest::decode(encoded.value());
+        const auto read = NrbfReader::read(encoded.value(), playerSchema());
+        if (!read.ok()) __builtin_trap();
+        const auto decoded = _PlayerSaveData::fromGraph(read.value());
         if (!decoded.ok() || !(decoded.value() == record.value())) __builtin_trap();
     }
     return 0;

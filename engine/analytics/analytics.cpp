@@ -1,11 +1,10 @@
 #include "engine/analytics/analytics.hpp"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/guard.hpp"
 #include "engine/core/log.hpp"
+#include "engine/services/safe_file.hpp"
 
 namespace engine::analytics {
 
@@ -65,13 +64,10 @@ void Analytics::logEvent(const std::string& name, const std::string& parameter, 
     std::lock_guard lock(m_);
     events_.push_back({name, parameter, value});
     if (file_.empty()) return;
-    std::ofstream out(file_, std::ios::app);
-    if (!out) {
-        Log::warning("analytics: cannot write " + file_);
-        return;
-    }
     nlohmann::json line = {{"event", name}, {"parameter", parameter}, {"value", value}};
-    out << line.dump() << '\n';
+    std::string why;
+    if (!safe_file::appendLine(file_, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), why))
+        Log::warning("analytics: cannot write " + file_ + ": " + why);
 }
 
 std::vector<LoggedEvent> Analytics::events() const {

@@ -78,8 +78,10 @@ public:
     // First component of exactly type T.
     template <class T>
     Handle<T> getComponentExact() const {
-        for (auto& c : components_)
-            if (typeid(*c) == typeid(T) && !c->destroyed()) return Handle<T>(std::static_pointer_cast<T>(c));
+        for (auto& c : components_) {
+            const Component& component = *c;  // typeid of a plain reference: nothing evaluated twice
+            if (typeid(component) == typeid(T) && !c->destroyed()) return Handle<T>(std::static_pointer_cast<T>(c));
+        }
         return {};
     }
     template <class T>

@@ -24,7 +24,13 @@ void Input::queue(InputEvent event) { pending_.push_back(std::move(event)); }
 void Input::frameBegin() {
     frame_ = Engine::exists() ? Engine::current().time().frameCount : frame_ + 1;
 
-    std::erase_if(slots_, [](const TouchSlot& s) { return ended(s.touch.phase); });
+    std::erase_if(slots_, [this](const TouchSlot& s) {
+        if (!ended(s.touch.phase)) return false;
+        releaseFingerId(s.touch.fingerId);
+        return true;
+    });
+    slotIndex_.clear();
+    for (std::size_t i = 0; i < slots_.size(); ++i) slotIndex_[slots_[i].rawId] = i;
     for (auto& s : slots_) {
         s.touch.phase = TouchPhase::Stationary;
         s.frameStart = s.touch.position;
@@ -72,26 +78,33 @@ bool Input::release(ButtonState& b) {
 }
 
 Input::TouchSlot* Input::findTouch(std::int64_t rawId) {
-    for (auto& s : slots_)
-        if (s.rawId == rawId) return &s;
-    return nullptr;
+    auto it = slotIndex_.find(rawId);
+    return it == slotIndex_.end() ? nullptr : &slots_[it->second];
 }
 
-int Input::freeFingerId() const {
-    for (int id = 0;; ++id) {
-        bool used = false;
-        for (auto& s : slots_) used = used || s.touch.fingerId == id;
-        if (!used) return id;
+int Input::takeFingerId() {
+    if (freeFingerIds_.empty()) return nextFingerId_++;
+    const int id = *freeFingerIds_.begin();
+    freeFingerIds_.erase(freeFingerIds_.begin());
+    return id;
+}
+
+void Input::releaseFingerId(int id) {
+    freeFingerIds_.insert(id);
+    // Keep the free set to the gaps below the highest id in use.
+    while (!freeFingerIds_.empty() && *freeFingerIds_.rbegin() == nextFingerId_ - 1) {
+        freeFingerIds_.erase(std::prev(freeFingerIds_.end()));
+        --nextFingerId_;
     }
 }
 
 bool Input::apply(const TouchEvent& e) {
     auto wait = [&](bool alsoMouse) {
-        blockedTouches_.push_back(e.rawId);
+        blockedTouches_.insert(e.rawId);
         if (alsoMouse) mouseBlocked_ = true;
         return false;
     };
-    if (std::find(blockedTouches_.begin(), blockedTouches_.end(), e.rawId) != blockedTouches_.end()) return false;
+    if (blockedTouches_.count(e.rawId)) return false;
 
     TouchSlot* s = findTouch(e.rawId);
     bool drives = simulateMouse_ && (s ? mouseTouch_ == e.rawId
@@ -102,7 +115,8 @@ bool Input::apply(const TouchEvent& e) {
         case TouchPhase::Began:
             if (!s) {
                 if (drives && buttons_[0].changed) return wait(true);
-                slots_.push_back({e.rawId, Touch{freeFingerId(), TouchPhase::Began, e.position, {}}, e.position, true});
+                slotIndex_[e.rawId] = slots_.size();
+                slots_.push_back({e.rawId, Touch{takeFingerId(), TouchPhase::Began, e.position, {}}, e.position, true});
                 if (drives) {
                     mouseTouch_ = e.rawId;
                     mouse_ = e.position;

@@ -16,7 +16,10 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/engine.hpp"
@@ -113,14 +116,21 @@ private:
     bool press(ButtonState& b);
     bool release(ButtonState& b);
     TouchSlot* findTouch(std::int64_t rawId);
-    int freeFingerId() const;
+    // The lowest finger id no touch holds; taken until released.
+    int takeFingerId();
+    void releaseFingerId(int id);
 
     std::vector<std::unique_ptr<InputSource>> sources_;
     std::vector<InputEvent> pending_;
     std::vector<InputEvent> carried_;
     long frame_ = 0;
 
+    // Lookups and finger ids in logarithmic or constant time: a burst of thousands of touches
+    // in one frame stays linear in its size.
     std::vector<TouchSlot> slots_;
+    std::unordered_map<std::int64_t, std::size_t> slotIndex_;  // raw id -> index in slots_
+    std::set<int> freeFingerIds_;                              // released ids below nextFingerId_
+    int nextFingerId_ = 0;
     std::vector<Touch> touches_;
     bool simulateMouse_ = true;
     std::optional<std::int64_t> mouseTouch_;  // raw id of the touch driving the mouse
@@ -133,7 +143,7 @@ private:
     bool textActive_ = false;
 
     // Items whose events wait for the next frame (keeps each item's events in order).
-    std::vector<std::int64_t> blockedTouches_;
+    std::unordered_set<std::int64_t> blockedTouches_;
     bool mouseBlocked_ = false;
     std::array<bool, kKeyCount> keyBlocked_{};
 };

@@ -276,12 +276,8 @@ void ScriptInputSource::fire(const Action& a, long start) {
 
 void ScriptInputSource::frameBegin(Input& input, long frame) {
     // An action whose frame has passed (the script was added late) fires now.
-    for (auto& a : actions_) {
-        if (a.frame > frame) break;
-        if (a.fired) continue;
-        a.fired = true;
-        fire(a, frame);
-    }
+    for (; nextAction_ < actions_.size() && actions_[nextAction_].frame <= frame; ++nextAction_)
+        fire(actions_[nextAction_], frame);
     while (!scheduled_.empty() && scheduled_.begin()->first <= frame) {
         Scheduled s = std::move(scheduled_.begin()->second);
         scheduled_.erase(scheduled_.begin());
@@ -303,7 +299,7 @@ void ScriptInputSource::frameBegin(Input& input, long frame) {
 }
 
 bool ScriptInputSource::finished() const {
-    return scheduled_.empty() && std::all_of(actions_.begin(), actions_.end(), [](const Action& a) { return a.fired; });
+    return scheduled_.empty() && nextAction_ == actions_.size();
 }
 
 }  // namespace engine

@@ -79,7 +79,6 @@ private:
         bool mouse = false;
         bool on = false;  // Editor
         std::int64_t id = 0;
-        bool fired = false;
     };
     // A raw event due at a frame; pointer events without a point take the pointer's latest one.
     struct Scheduled {
@@ -96,7 +95,8 @@ private:
 
     std::string name_;
     Resolver resolver_;
-    std::vector<Action> actions_;
+    std::vector<Action> actions_;  // by frame
+    std::size_t nextAction_ = 0;   // the actions before it have fired: a frame looks only ahead
     std::multimap<long, Scheduled> scheduled_;  // equal frames keep insertion order
     std::map<std::int64_t, Vec2> latest_;       // latest point per pointer (touch raw id; -1 mouse)
 };

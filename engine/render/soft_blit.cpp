@@ -12,7 +12,8 @@
 
 // The wide row loops below are written branch-free so that they vectorise; on x86-64 Linux with
 // GCC they are also built for AVX2 and AVX-512 and picked at load time (8 to 16 pixels a step).
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+// Not under ThreadSanitizer (WS_NO_MULTIVERSIONING): its runtime crashes in the clones' resolver.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && !defined(WS_NO_MULTIVERSIONING)
 #define WS_ROW_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 #else
 #define WS_ROW_CLONES

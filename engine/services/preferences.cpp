@@ -1,103 +1,62 @@
 #include "engine/services/preferences.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <system_error>
 
 #include "engine/core/log.hpp"
+#include "engine/services/safe_file.hpp"
 
 namespace engine {
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string errnoText() { return std::strerror(errno); }
-
-// Writes all of `data` to `path`, flushed to the device; false with the reason.
-bool writeSynced(const fs::path& path, const std::string& data, std::string& why) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        why = "cannot open " + path.string() + ": " + errnoText();
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            why = "cannot write " + path.string() + ": " + errnoText();
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        why = "cannot sync " + path.string() + ": " + errnoText();
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        why = "cannot close " + path.string() + ": " + errnoText();
-        return false;
-    }
-    return true;
-}
-
-// Makes the rename itself durable; failure here is not worth reporting.
-void syncFolder(const fs::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
-
-Preferences::Preferences(fs::path folder) : file_(std::move(folder) / kFileName) { load(); }
-
-void Preferences::load() {
-    std::error_code ec;
-    fs::path tmp = file_;
-    tmp += ".tmp";
-    // A leftover from a write that never reached its rename: the real file is still whole.
-    if (fs::exists(tmp, ec)) {
-        fs::remove(tmp, ec);
-        Log::info("preferences: removed an unfinished write " + tmp.string());
-    }
-
-    if (!fs::exists(file_, ec)) {
-        Log::warning("preferences: no " + file_.string() + " yet; starting empty");
+Preferences::Preferences(fs::path folder) {
+    if (folder.empty()) {
+        Log::error("preferences: there is no data folder; nothing will be saved");
         return;
     }
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
+    file_ = std::move(folder) / kFileName;
+    load();
+}
+
+void Preferences::load() {
+    // Leftovers of writes that never reached their rename: the real file is still whole.
+    for (const auto& name : safe_file::removeLeftovers(file_.parent_path(), kFileName))
+        Log::info("preferences: removed an unfinished write " + name);
+
+    std::vector<uint8_t> bytes;
     std::string why;
-    nlohmann::json doc = nlohmann::json::parse(buf.str(), nullptr, false);
-    if (!in && !in.eof())
-        why = "cannot be read";
-    else if (doc.is_discarded())
-        why = "is not valid JSON";
-    else if (!doc.is_object())
-        why = "is not a JSON object";
+    switch (safe_file::read(file_, kMaxFileBytes, bytes, why)) {
+        case safe_file::ReadStatus::Missing:
+            Log::warning("preferences: no " + file_.string() + " yet; starting empty");
+            return;
+        case safe_file::ReadStatus::Unreadable:
+            // Maybe a passing fault: the file is left as it is.
+            Log::error("preferences: " + file_.string() + " could not be read (" + why + "); starting empty");
+            return;
+        case safe_file::ReadStatus::TooLarge:
+            why = "is too large";
+            Log::error("preferences: " + file_.string() + " is refused: " + why);
+            break;
+        case safe_file::ReadStatus::Read:
+            break;
+    }
+    nlohmann::json doc;
+    if (why.empty()) {
+        doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        if (doc.is_discarded())
+            why = "is not valid JSON";
+        else if (!doc.is_object())
+            why = "is not a JSON object";
+    }
 
     if (!why.empty()) {
-        fs::path aside = file_;
-        aside += ".corrupt";
-        fs::rename(file_, aside, ec);
-        if (ec)
-            Log::warning("preferences: " + file_.string() + " " + why + " and could not be moved aside (" +
-                         ec.message() + "); starting empty");
-        else
-            Log::warning("preferences: " + file_.string() + " " + why + "; kept as " + aside.string() +
+        std::string moveWhy;
+        if (auto aside = safe_file::moveAside(file_, "corrupt", moveWhy))
+            Log::warning("preferences: " + file_.string() + " " + why + "; kept as " + aside->string() +
                          ", starting empty");
+        else
+            Log::warning("preferences: " + file_.string() + " " + why + " and could not be moved aside (" +
+                         moveWhy + "); starting empty");
         return;
     }
 
@@ -123,26 +82,13 @@ void Preferences::save() {
     // Invalid UTF-8 in a string is replaced rather than throwing out of a setter.
     std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
-    fs::path tmp = file_;
-    tmp += ".tmp";
+    if (file_.empty()) {
+        lastWriteOk_ = false;
+        return;
+    }
     std::string why;
-    if (!writeSynced(tmp, text, why)) {
-        std::error_code ec;
-        fs::remove(tmp, ec);
-        lastWriteOk_ = false;
-        Log::error("preferences: not saved: " + why);
-        return;
-    }
-    std::error_code ec;
-    fs::rename(tmp, file_, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        lastWriteOk_ = false;
-        Log::error("preferences: not saved: cannot rename over " + file_.string() + ": " + ec.message());
-        return;
-    }
-    syncFolder(file_.parent_path());
-    lastWriteOk_ = true;
+    lastWriteOk_ = safe_file::replace(file_, text, why);
+    if (!lastWriteOk_) Log::error("preferences: not saved: " + why);
 }
 
 bool Preferences::hasKey(const std::string& key) const { return values_.count(key) > 0; }

@@ -3,12 +3,15 @@
 // language), kept in "prefs.json" in the data folder as one flat JSON object
 // ({"WordSearchLevel": 3, "Language": "English"}).
 //
-// Every change is written at once and safely: "prefs.json.tmp" in the same folder is written,
-// flushed and synced, then renamed over "prefs.json", so a crash leaves the old or the new file,
-// never half of one. A leftover ".tmp" is removed at load. A missing or corrupt file starts the
-// store empty with a logged warning; a corrupt one is kept aside as "prefs.json.corrupt".
-// A failed write is logged as an error; the value still holds in memory for this run.
+// Every change is written at once and safely (safe_file::replace: a temporary of its own, synced,
+// renamed over "prefs.json"), so a crash leaves the old or the new file, never half of one.
+// Leftover temporaries are removed at load. A missing or corrupt file starts the store empty
+// with a logged warning; a corrupt one, or one larger than kMaxFileBytes, is kept aside as
+// "prefs.json.corrupt-<time>". A file that cannot be read is left alone (logged as an error).
+// A failed write is logged as an error; the value still holds in memory for this run. Without a
+// data folder (an empty path) the store lives in memory only.
 // Main thread only.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -22,6 +25,8 @@ namespace engine {
 class Preferences : public Service {
 public:
     static constexpr const char* kFileName = "prefs.json";
+    // Larger files are refused unread: a few keys never come near it.
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1} << 20;
 
     // Loads "prefs.json" from `folder` (normally DataFolder::path()).
     explicit Preferences(std::filesystem::path folder);

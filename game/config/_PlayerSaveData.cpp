@@ -98,6 +98,20 @@ int32_t _PlayerSaveData::_GetClocks() const {
         std::count_if(_WordSearch->begin(), _WordSearch->end(), [](const LevelEntry& e) { return e.second._HasClock; }));
 }
 
+int32_t _PlayerSaveData::_GetTrophies(int32_t Levels) const {
+    if (!_WordSearch) return 0;
+    return static_cast<int32_t>(std::count_if(_WordSearch->begin(), _WordSearch->end(), [Levels](const LevelEntry& e) {
+        return e.first >= 1 && e.first <= Levels && e.second._LevelComplete;
+    }));
+}
+
+int32_t _PlayerSaveData::_GetClocks(int32_t Levels) const {
+    if (!_WordSearch) return 0;
+    return static_cast<int32_t>(std::count_if(_WordSearch->begin(), _WordSearch->end(), [Levels](const LevelEntry& e) {
+        return e.first >= 1 && e.first <= Levels && e.second._HasClock;
+    }));
+}
+
 std::optional<_St_WordSearch> _PlayerSaveData::_GetLevel(int32_t Level) const {
     if (!_WordSearch) return std::nullopt;
     auto it = find(Level);

@@ -44,6 +44,10 @@ public:
     void _AddClock(int32_t Level);
     int32_t _GetTrophies() const;
     int32_t _GetClocks() const;
+    // The same, counting only the levels 1 to Levels: entries of levels that no level file
+    // holds (0, negative, past the end) never show as progress.
+    int32_t _GetTrophies(int32_t Levels) const;
+    int32_t _GetClocks(int32_t Levels) const;
 
     // The entry of Level; none when the level is locked.
     std::optional<_St_WordSearch> _GetLevel(int32_t Level) const;

@@ -1,26 +1,43 @@
 #include "game/frontend/Initialize_RandomName.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/log.hpp"
+#include "engine/text/utf8.hpp"
 #include "engine/ui/text.hpp"
 #include "game/frontend/Sm_NameLabel.hpp"
+#include "toolkit/nrbf/NrbfUtf8.hpp"
 #include "toolkit/core/_Array.hpp"
 #include "toolkit/core/_Resources.hpp"
 #include "toolkit/ui/_MyI2DePara.hpp"
 
 namespace game {
 
+std::vector<std::string> Initialize_RandomName::_UsableEntries(const std::string& name) {
+    auto entries = toolkit::_Resources::_Load(name);
+    // A blank nickname shows as no name at all, and text that is not UTF-8 cannot be saved in
+    // the record: such lines are never drawn.
+    const auto bad = std::remove_if(entries.begin(), entries.end(), [](const std::string& e) {
+        return !toolkit::NrbfUtf8::valid(e) || engine::isBlank(e);
+    });
+    if (const auto skipped = std::distance(bad, entries.end()); skipped > 0)
+        engine::Log::warning("Initialize_RandomName: " + std::to_string(skipped) + " line(s) of the nickname list \"" +
+                             name + "\" are blank or not valid UTF-8 and were skipped");
+    entries.erase(bad, entries.end());
+    return entries;
+}
+
 std::vector<std::string> Initialize_RandomName::Entries(const std::string& list) {
     const std::optional<std::string> code = toolkit::_MyI2DePara::_GetCurrentSigla("");
     if (code) {
-        auto entries = toolkit::_Resources::_Load(NICKTEXT_PATH + list + *code);
+        auto entries = _UsableEntries(NICKTEXT_PATH + list + *code);
         if (!entries.empty()) return entries;
         if (*code == kFallbackCode) return entries;
     }
     engine::Log::warning(std::string("Initialize_RandomName: no nickname list \"") + NICKTEXT_PATH + list +
                          code.value_or("") + "\"; the " + kFallbackCode + " list is used");
-    return toolkit::_Resources::_Load(NICKTEXT_PATH + list + kFallbackCode);
+    return _UsableEntries(NICKTEXT_PATH + list + kFallbackCode);
 }
 
 std::string Initialize_RandomName::_GenerateName(int TipoNomeGerado) { return _Draw(TipoNomeGerado); }

@@ -3,7 +3,8 @@
 // and a noun, drawn from the packaged lists "AutomaticNicks/Adjetivos" + code and
 // "AutomaticNicks/Pronomes" + code, the code being the language-code table's for the current
 // language ("PT", "EN", ...). A language without a code or without its lists uses the Portuguese
-// lists, and without those a built-in word, so a nickname always comes out.
+// lists, and without those a built-in word, so a nickname always comes out. Blank lines and
+// lines that are not valid UTF-8 are never drawn.
 // Scene builder: put it below the canvas (the form finds it through the registry); set
 // _TP_Here and IsGenerateOnInit to write a nickname there at start; _SetName is bindable.
 #include <string>
@@ -40,6 +41,10 @@ public:
     void _SetName();
 
     void start() override;
+
+    // The entries of the packaged list `name` that can be a nickname: blank lines and lines
+    // that are not valid UTF-8 are skipped (logged).
+    static std::vector<std::string> _UsableEntries(const std::string& name);
 
 private:
     // The entries of list + code, falling back as the header says.

@@ -86,7 +86,7 @@ void Menu_LevelManager::_LoadActualScene() {
     // Past the last level there is nothing to play: the last one is played again. Without any
     // level, level 1 is the only one that could ever exist.
     const int32_t last = std::max<int32_t>(Levels, 1);
-    const int32_t level = std::clamp<int32_t>((record ? record->_GetTrophies() : 0) + 1, 1, last);
+    const int32_t level = std::clamp<int32_t>((record ? record->_GetTrophies(last) : 0) + 1, 1, last);
     if (auto* prefs = toolkit::_PPrefsExt::_Store("Menu_LevelManager"))
         prefs->setInt(_GamePath::_WordSearchLevel(), level);
     if (auto fade = curtain(objectName())) fade->_RunFade(false);

@@ -33,8 +33,8 @@ void Menu_StartManager::start() {
     const int32_t count = levels ? levels->Levels : 0;
 
     if (_TPNameSettings) Sm_NameLabel::_Write(*_TPNameSettings, PlayerSave->_Name);
-    if (TP_TrophiesNumber) TP_TrophiesNumber->setText(_Counter(PlayerSave->_GetTrophies(), count));
-    if (TP_ClockiesNumber) TP_ClockiesNumber->setText(_Counter(PlayerSave->_GetClocks(), count));
+    if (TP_TrophiesNumber) TP_TrophiesNumber->setText(_Counter(PlayerSave->_GetTrophies(count), count));
+    if (TP_ClockiesNumber) TP_ClockiesNumber->setText(_Counter(PlayerSave->_GetClocks(count), count));
 }
 
 }  // namespace game

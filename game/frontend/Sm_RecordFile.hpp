@@ -1,8 +1,9 @@
 #pragma once
 // The player record file as the front end reads it: "SaveChar.dat" through toolkit::_SaveLoad.
-// A file that exists but cannot be read (corrupt, truncated, of another shape) is moved aside
-// beside it as "SaveChar.dat.corrupt-<YYYYMMDD-HHMMSS>" (never deleted) and read as missing, so
-// the game goes on as on a first launch.
+// A file that was read whole but does not decode (corrupt, truncated, of another shape) is moved
+// aside beside it as "SaveChar.dat.corrupt-<YYYYMMDD-HHMMSS>" (never deleted) and read as
+// missing, so the game goes on as on a first launch. A file that could not be read at all (no
+// access, a read error) is left in place and read as missing (logged).
 //   auto record = game::Sm_RecordFile::_Load();  // none: first launch
 #include <optional>
 #include <string>
@@ -18,7 +19,7 @@ public:
     // Writes the record whole; false (logged) when nothing was written.
     static bool _Save(const _PlayerSaveData& record);
 
-    // Moves the unreadable file at `path` to a free "<path>.corrupt-<stamp>" name; the name used,
+    // Moves the corrupt file at `path` to a free "<path>.corrupt-<stamp>" name; the name used,
     // or none (logged) when it could not be moved.
     static std::optional<std::string> _SetAside(const std::string& path);
 };

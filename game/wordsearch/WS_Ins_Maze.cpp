@@ -34,6 +34,12 @@ void WS_Ins_Maze::_Init(const std::vector<std::optional<std::string>>& words2Fin
     _CellController._FitMazeWithCells(*this)._SetCellInMaze(*this)._RandomAllCells(*this);
     // A copy: an unplaceable word leaves Words2Find while the list is walked.
     _Organizador._SetWordsInmaze(Words2Find, *this);
+    if (Words2Find.empty() && !winPending_) {
+        // Nothing to find would make a level that cannot end: it is won, as one whose words
+        // all failed to fit.
+        engine::Log::warning("WS_Ins_Maze: the level has no word to find; it is won at once", gameObject().name());
+        CheckGameOver();
+    }
     building_ = false;
 }
 

@@ -72,12 +72,6 @@ std::optional<WS_OrganizarPalavras::Placement> WS_OrganizarPalavras::_PlaceWord(
     return std::nullopt;
 }
 
-void WS_OrganizarPalavras::_FillLetters(Grid& grid, std::span<const char32_t> letters, Dice& dice) {
-    if (letters.empty()) return;
-    const int count = static_cast<int>(letters.size());
-    for (char32_t& cell : grid._Letters()) cell = letters[static_cast<std::size_t>(dice._Below(count))];
-}
-
 std::u32string WS_OrganizarPalavras::_ToCells(std::string_view utf8Word) {
     std::u32string out;
     out.reserve(utf8Word.size());

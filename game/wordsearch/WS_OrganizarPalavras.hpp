@@ -108,8 +108,6 @@ public:
     // Places one word (one cell per character) on free cells of the grid, owned by `owner`;
     // none when all tries failed. The grid is changed only when the word is placed.
     std::optional<Placement> _PlaceWord(Grid& grid, std::u32string_view word, std::int32_t owner, Dice& dice) const;
-    // One uniform draw from `letters` per cell, cell index order; nothing for an empty list.
-    static void _FillLetters(Grid& grid, std::span<const char32_t> letters, Dice& dice);
 
     // Places every word of the list on the board's cells, in list order, with the engine's
     // random generator; an unplaceable word goes through mazeC._VerificarMatch.

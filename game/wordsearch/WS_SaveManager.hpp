@@ -22,6 +22,9 @@ public:
     bool _AddTrophy(int32_t Level);
     // Marks Level's clock and saves; without a record it logs and changes nothing.
     bool _AddClock(int32_t Level);
+    // A win: the trophy (as _AddTrophy) and, when WithClock, the clock, in one load-change-save,
+    // so the file never holds one award of a win without the other.
+    bool _AddWin(int32_t Level, bool WithClock);
 };
 
 }  // namespace game

@@ -128,12 +128,11 @@ void WS_WinManager::_Ativar() {
     else
         engine::Log::warning("WS_WinManager: TP_EndGameText não definido", gameObject().name());
 
-    // 2-3. The awards: two whole load-change-save cycles when in time.
+    // 2-3. The awards: one load-change-save, so a crash never keeps the trophy without the clock.
     if (auto save = WS_SaveManager::_()) {
-        save->_AddTrophy(L);
         auto finish = WS_Sn_FinishTime::_();
         if (!finish) engine::Log::warning("WS_WinManager: sem WS_Sn_FinishTime; o relógio não foi dado", gameObject().name());
-        if (finish && !finish->_IsTimeFinished) save->_AddClock(L);
+        save->_AddWin(L, finish && !finish->_IsTimeFinished);
     } else {
         engine::Log::error("WS_WinManager: sem WS_SaveManager; troféu e relógio não foram registrados",
                            gameObject().name());

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "AppRun.hpp"
 
@@ -45,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"SizeNoSeparator", {"--size", "540"}, "--size needs"},
                       BadArgs{"SceneMissing", {"--headless", "--scene"}, "--scene needs"},
                       BadArgs{"DataDirEmpty", {"--data-dir", ""}, "--data-dir needs"},
-                      BadArgs{"PositionalWord", {"Demo"}, "unknown argument: Demo"}),
+                      BadArgs{"PositionalWord", {"Demo"}, "unknown argument: Demo"},
+                      BadArgs{"LangUnknown", {"--headless", "--lang", "Klingon"}, "unknown language 'Klingon'"},
+                      BadArgs{"LangByCode", {"--headless", "--lang", "pt"}, "unknown language 'pt'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(E2eCommandLine, HelpPrintsUsageAndExitsZero) {
@@ -77,17 +82,22 @@ TEST(E2eCommandLine, UnwritableDataDirFallsBackAndStillRuns) {
     EXPECT_THAT(r.err, HasSubstr(asked.string())) << "the log names the folder that failed" << r.report();
     EXPECT_THAT(r.err, HasSubstr("fallback data folder")) << r.report();
     // The fallback lives under the child's TMPDIR, not in the asked-for place.
-    EXPECT_TRUE(std::filesystem::is_directory(app.dir() / "tmp" / "wordsearch-data")) << r.report();
+    // One per user, private to them.
+    const auto fallback = app.dir() / "tmp" / ("wordsearch-data-" + std::to_string(::getuid()));
+    EXPECT_TRUE(std::filesystem::is_directory(fallback)) << r.report();
+    EXPECT_EQ(std::filesystem::status(fallback).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
     EXPECT_TRUE(e2e::Dump::read(app.file("dump.txt")).find("Canvas/Title"));
 }
 
 // The outputs are what a CI job looks at; losing one is said in the log and in the exit code.
 TEST(E2eCommandLine, UnwritableOutputFilesAreReported) {
     e2e::App app;
-    { std::ofstream(app.file("plain-file")) << "x"; }
+    // Folders stand at both names: the writes fail at the end of the run.
+    std::filesystem::create_directories(app.file("s.png"));
+    std::filesystem::create_directories(app.file("d.txt"));
     auto r = app.run({"--headless", "--scene", "Demo", "--frames", "3", "--data-dir", app.dataDir().string(),
-                      "--screenshot", (app.file("plain-file") / "s.png").string(), "--dump",
-                      (app.file("plain-file") / "d.txt").string()});
+                      "--screenshot", app.file("s.png").string(), "--dump", app.file("d.txt").string()});
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.exitCode, 1) << r.report();
     std::string errors;
@@ -99,6 +109,21 @@ TEST(E2eCommandLine, UnwritableOutputFilesAreReported) {
 }  // namespace
 
 namespace {
+
+// A mistyped output path is refused before anything runs, and no folder is made for it.
+TEST(E2eCommandLine, OutputsIntoAMissingFolderAreRefused) {
+    for (const char* option : {"--screenshot", "--dump"}) {
+        SCOPED_TRACE(option);
+        e2e::App app;
+        const auto target = app.file("no-such-folder") / "out.file";
+        auto r = app.run({"--headless", "--scene", "Demo", "--frames", "3", "--data-dir", app.dataDir().string(), option,
+                          target.string()});
+        EXPECT_EQ(r.exitCode, 2) << r.report();
+        EXPECT_THAT(r.err, HasSubstr("no-such-folder")) << r.report();
+        EXPECT_THAT(r.err, HasSubstr("does not exist")) << r.report();
+        EXPECT_FALSE(std::filesystem::exists(app.file("no-such-folder")));
+    }
+}
 
 // A mistyped script path would otherwise play nothing and pass.
 TEST(E2eCommandLine, MissingInputScriptIsRefused) {

@@ -8,7 +8,8 @@ void _Canvas::CacheScripts() {
     for (auto& b : gameObject().getComponentsInChildren<engine::Behaviour>(true)) {
         std::optional<std::string> id;
         if (auto* ui = dynamic_cast<const I_UIidentifier*>(b.get())) id = ui->Identifier();
-        scriptDictionary[std::type_index(typeid(*b))].push_back({b.shared(), std::move(id)});
+        const engine::Behaviour& behaviour = *b;
+        scriptDictionary[std::type_index(typeid(behaviour))].push_back({b.shared(), std::move(id)});
     }
 }
 

@@ -26,6 +26,11 @@ void _PlayerData::awake() {
     cacheScripts();
 }
 
+void _PlayerData::onDestroy() {
+    _GO_Scripts.reset();
+    scriptInstances.clear();
+}
+
 void _PlayerData::cacheScripts() {
     if (!_GO_Scripts) {
         engine::Log::error("_PlayerData: _GO_Scripts is not set; no script is cached", gameObject().name());
@@ -36,8 +41,8 @@ void _PlayerData::cacheScripts() {
             auto behaviour = std::dynamic_pointer_cast<engine::Behaviour>(c);
             if (!behaviour || behaviour->destroyed()) continue;
             const engine::Behaviour& b = *behaviour;
-            if (!scriptInstances.try_emplace(std::type_index(typeid(b)), engine::Handle<engine::Behaviour>(behaviour)).second)
-                engine::Log::info("Existe mais de um script do tipo: " + engine::demangle(typeid(b)));
+            if (!scriptInstances.try_emplace(std::type_index(typeid(b)), behaviour).second)
+                engine::Log::info("Existe mais de um script do tipo: " + engine::plainTypeName(typeid(b)));
         }
         return true;
     });

@@ -1,6 +1,7 @@
 #pragma once
 // A character's hub: its 2D body, collider and skeleton at hand, one behaviour per exact type
 // from below _GO_Scripts, and named sounds played at the character's position. Not a singleton.
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -34,7 +35,7 @@ public:
             engine::Log::info("Script não encontrado: " + engine::typeName<T>());
             return {};
         }
-        return it->second.template as<T>();
+        return engine::Handle<T>(std::static_pointer_cast<T>(it->second.lock()));
     }
 
     // The sound registered under that name in the scene's _AudioData, at the hub's position.
@@ -42,11 +43,15 @@ public:
     void _StopAudio(const std::string& AudioGOName);
 
     void awake() override;
+    // Lets go of _GO_Scripts: it may be the hub's own object or a parent, which own the hub.
+    void onDestroy() override;
 
 private:
     void cacheScripts();
 
-    std::unordered_map<std::type_index, engine::Handle<engine::Behaviour>> scriptInstances;
+    // Weak, as in _Canvas and _Scripts: _GO_Scripts may be the hub's own object or a parent,
+    // and the hub caching itself would keep it and its object alive past the scene.
+    std::unordered_map<std::type_index, std::weak_ptr<engine::Behaviour>> scriptInstances;
 };
 
 }  // namespace toolkit

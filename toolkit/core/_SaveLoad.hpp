@@ -6,8 +6,8 @@
 //   static NrbfResult<T> fromGraph(const NrbfGraph&);   // fails on a graph of another shape
 //   static NrbfSchema nrbfSchema();                     // classes allowed, root class
 //
-// Saving writes PathName.dat.tmp beside the file, syncs it and renames it over the old one, so a
-// crash or a failed write leaves the old record whole. Names that are empty, absolute, hold a
+// Saving writes a temporary of its own beside the file (never through a link), syncs it and
+// renames it over the old one, so a crash or a failed write leaves the old record whole. Names that are empty, absolute, hold a
 // ".." part or lead out of the data folder (through a symbolic link, say) are refused. Every
 // failure is logged as an error; nothing is thrown to the caller. Main thread only.
 #include <concepts>
@@ -38,7 +38,9 @@ public:
     // Larger files are refused unread: no record of this game comes near it.
     static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
 
-    enum class _LoadStatus { Loaded, Missing, Failed };
+    // Failed: the file could not be read (refused name, no access, read error, too large);
+    // Corrupt: it was read whole and did not decode as a record of this type.
+    enum class _LoadStatus { Loaded, Missing, Failed, Corrupt };
     template <class T>
     struct _LoadResult {
         _LoadStatus status = _LoadStatus::Failed;
@@ -76,7 +78,7 @@ public:
         return std::move(result.record);
     }
 
-    // As _Load, telling a missing file from a failed read (the DNA file's manager needs both).
+    // As _Load, telling a missing file, a failed read and a corrupt file apart.
     template <SaveLoadRecord T>
     static _LoadResult<T> _TryLoad(const std::string& PathName = "Data") {
         std::string path;
@@ -87,17 +89,17 @@ public:
             auto graph = NrbfReader::read(bytes, T::nrbfSchema());
             if (!graph) {
                 logLoadFailure(path, graph.error());
-                return {};
+                return {_LoadStatus::Corrupt, std::nullopt};
             }
             auto record = T::fromGraph(graph.value());
             if (!record) {
                 logLoadFailure(path, record.error());
-                return {};
+                return {_LoadStatus::Corrupt, std::nullopt};
             }
             return {_LoadStatus::Loaded, std::move(record).value()};
         } catch (const std::exception& e) {
             logLoadFailure(path, e.what());
-            return {};
+            return {_LoadStatus::Corrupt, std::nullopt};
         }
     }
 

@@ -7,9 +7,10 @@ namespace toolkit {
 
 void _Scripts::CacheChildScripts() {
     for (auto& b : gameObject().getComponentsInChildren<engine::Behaviour>(false)) {
-        std::type_index type(typeid(*b));
+        const engine::Behaviour& behaviour = *b;
+        std::type_index type(typeid(behaviour));
         if (scriptInstances.count(type)) {
-            engine::Log::info("Existe mais de um script do tipo: " + engine::demangle(typeid(*b)));
+            engine::Log::info("Existe mais de um script do tipo: " + engine::plainTypeName(typeid(behaviour)));
             continue;
         }
         scriptInstances.emplace(type, b.shared());

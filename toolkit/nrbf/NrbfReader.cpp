@@ -1,6 +1,7 @@
 #include "toolkit/nrbf/NrbfReader.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -250,6 +251,11 @@ private:
     void spend(size_t values, size_t at) {
         if (graph_.nodeCount() >= schema_.nodeLimit()) fail(at, "more objects than the schema allows");
         if (values > schema_.valueLimit() - valuesUsed_) fail(at, "more values than the schema allows");
+        // Every value takes a byte of the stream, but for runs of nulls (up to 255 in two bytes):
+        // a short stream cannot make room for millions of values before any is read.
+        const size_t cap = size_ > (SIZE_MAX - kSlack) / kValuesPerByte ? SIZE_MAX : size_ * kValuesPerByte + kSlack;
+        if (values > cap - valuesUsed_)
+            fail(at, "more values than a stream of " + std::to_string(size_) + " bytes can hold");
         valuesUsed_ += values;
     }
 
@@ -601,6 +607,8 @@ private:
     std::vector<Pending> pending_;
     std::vector<Frame> frames_;
     size_t valuesUsed_ = 0;
+    static constexpr size_t kValuesPerByte = 128;
+    static constexpr size_t kSlack = 256;
     int32_t rootId_ = 0;
 };
 

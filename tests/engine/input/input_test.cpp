@@ -163,4 +163,34 @@ TEST_F(InputTest, TouchIndexOutOfRangeThrows) {
     EXPECT_THROW(input.touch(-1), std::out_of_range);
 }
 
+TEST_F(InputTest, ABurstOfThousandsOfTouchesGetsTheLowestFreeFingerIds) {
+    constexpr int kBurst = 3000;
+    auto fingerIds = [&] {
+        std::vector<int> ids;
+        for (int i = 0; i < input.touchCount(); ++i) ids.push_back(input.touch(i).fingerId);
+        return ids;
+    };
+    for (int i = 0; i < kBurst; ++i) input.queue(TouchEvent{1000 + i, Began, {float(i), 0}});
+    engine.frame();
+    ASSERT_EQ(input.touchCount(), kBurst);
+    auto ids = fingerIds();
+    for (int i = 0; i < kBurst; ++i) ASSERT_EQ(ids[static_cast<std::size_t>(i)], i);
+    EXPECT_TRUE(input.getMouseButtonDown(0));
+    EXPECT_EQ(input.mousePosition(), Vec2(0, 0));  // the first touch drives the mouse
+
+    // Every even touch ends; the next frame drops them and a new burst fills their ids, lowest first.
+    for (int i = 0; i < kBurst; i += 2) input.queue(TouchEvent{1000 + i, Ended, {float(i), 0}});
+    engine.frame();
+    for (int i = 0; i < kBurst / 2; ++i) input.queue(TouchEvent{900000 + i, Began, {0, float(i)}});
+    engine.frame();
+    ASSERT_EQ(input.touchCount(), kBurst);
+    ids = fingerIds();
+    std::vector<int> fresh(ids.begin() + kBurst / 2, ids.end());
+    for (int i = 0; i < kBurst / 2; ++i) ASSERT_EQ(fresh[static_cast<std::size_t>(i)], 2 * i);
+    // And a touch of the first burst is still found by its id.
+    input.queue(TouchEvent{1000 + kBurst - 1, Moved, {5, 5}});
+    engine.frame();
+    EXPECT_EQ(input.touch(kBurst / 2 - 1).phase, Moved);
+}
+
 }  // namespace

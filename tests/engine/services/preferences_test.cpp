@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
@@ -74,6 +76,15 @@ TEST_F(PreferencesTest, LeftoverTmpFromACrashDoesNotBreakLoading) {
     }
 }
 
+// The copies kept aside in `dir`, oldest name first.
+std::vector<fs::path> keptAside(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 TEST_F(PreferencesTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
     for (const char* bad : {"{\"WordSearchLevel\": 3", "[1, 2]", "", "\xff\xfe garbage"}) {
         SCOPED_TRACE(bad);
@@ -82,12 +93,47 @@ TEST_F(PreferencesTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
         LogCapture log;
         Preferences p(dir.path());
         EXPECT_FALSE(p.hasKey("WordSearchLevel"));
-        EXPECT_TRUE(log.contains(LogLevel::Warning, "prefs.json.corrupt"));
-        EXPECT_EQ(readFile(dir / "prefs.json.corrupt"), bad);
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "prefs.json.corrupt-"));
+        auto aside = keptAside(dir.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readFile(aside[0]), bad);
         p.setInt("WordSearchLevel", 1);
         EXPECT_EQ(Preferences(dir.path()).getInt("WordSearchLevel"), 1);
-        EXPECT_EQ(readFile(dir / "prefs.json.corrupt"), bad);  // a later save leaves it alone
+        EXPECT_EQ(readFile(aside[0]), bad);  // a later save leaves it alone
     }
+}
+
+TEST_F(PreferencesTest, ASecondCorruptFileNeverReplacesTheFirstCopy) {
+    writeFile(file(), "first broken");
+    Preferences{tmp.path()};
+    writeFile(file(), "second broken");
+    Preferences{tmp.path()};
+    auto aside = keptAside(tmp.path());
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_EQ(readFile(aside[0]), "first broken");
+    EXPECT_EQ(readFile(aside[1]), "second broken");
+}
+
+TEST_F(PreferencesTest, AHugeFileIsRefusedUnreadWithALoggedError) {
+    writeFile(file(), "");
+    fs::resize_file(file(), std::uintmax_t{4} << 30);  // sparse: reading it would take 4 GiB
+    LogCapture log;
+    Preferences p(tmp.path());
+    EXPECT_FALSE(p.hasKey("WordSearchLevel"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "too large"));
+    EXPECT_EQ(keptAside(tmp.path()).size(), 1u);
+    p.setInt("WordSearchLevel", 2);
+    EXPECT_EQ(Preferences(tmp.path()).getInt("WordSearchLevel"), 2);
+}
+
+TEST_F(PreferencesTest, WithoutAFolderTheStoreLivesInMemory) {
+    LogCapture log;
+    Preferences p{fs::path()};
+    p.setInt("WordSearchLevel", 4);
+    EXPECT_EQ(p.getInt("WordSearchLevel"), 4);
+    EXPECT_FALSE(p.lastWriteOk());
+    EXPECT_FALSE(fs::exists("prefs.json"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "no data folder"));
 }
 
 TEST_F(PreferencesTest, MissingFileStartsEmptyWithAWarning) {

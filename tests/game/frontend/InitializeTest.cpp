@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include <algorithm>
 #include <optional>
@@ -266,6 +270,40 @@ TEST_F(InitializeTest, AnUnreadableRecordIsMovedAsideAndTheFormIsShown) {
     }
 }
 
+TEST_F(InitializeTest, ARecordThatCannotBeOpenedIsNeverMovedAside) {
+    saveRecord(game::_PlayerSaveData::_Create("Ana", "F"));
+    const auto valid = gametest::readText(recordPath());
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool rootReadsAnyway = false;  // permission bits do not stop root
+    };
+    const std::vector<Case> cases{
+        {"a folder in its place", [&] { std::filesystem::create_directories(recordPath() / "x"); }},
+        {"a pipe in its place", [&] { ASSERT_EQ(::mkfifo(recordPath().c_str(), 0600), 0); }},
+        {"too large to read", [&] {
+             writeRecordBytes("");
+             std::filesystem::resize_file(recordPath(), toolkit::_SaveLoad::kMaxFileBytes + 1);
+         }},
+        {"no permission to read", [&] {
+             writeRecordBytes(valid);
+             std::filesystem::permissions(recordPath(), std::filesystem::perms::none);
+         }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.rootReadsAnyway && ::geteuid() == 0) continue;
+        std::filesystem::remove_all(recordPath());
+        c.make();
+        log.clear();
+        launch();
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(recordPath())));
+        for (auto& f : dataFiles()) EXPECT_EQ(f.rfind("SaveChar.dat.corrupt-", 0), std::string::npos) << f;
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "could not be read"));
+    }
+    std::filesystem::remove_all(recordPath());
+}
+
 // The generator alone, on a scene of its own.
 class RandomNameTest : public fetest::FrontEndFixture {
 protected:
@@ -318,6 +356,33 @@ TEST_F(RandomNameTest, GenerateOnInitWritesANicknameAtStart) {
     make(true);
     // Rich-text label: the entry shows literally.
     EXPECT_EQ(engine::stripRichText(label->text()), "<Pastor>");
+}
+
+TEST_F(RandomNameTest, BlankAndMalformedLinesAreNeverDrawn) {
+    // Blanks of several kinds, a bad UTF-8 byte, a cut-short sequence, an overlong form.
+    const std::string bad = "   \n\t\n\xC2\xA0\n\xE3\x80\x80\nPas\xFFtor\n\xC3\n\xC0\xAF\n";
+    writeAsset("AutomaticNicks/AdjetivosPT.txt", bad + "Fiel\n");
+    writeAsset("AutomaticNicks/PronomesPT.txt", bad + "Pastor\n" + bad);
+    make();
+    log.clear();
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(nick->_GenerateName(2), "Fiel Pastor");
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "\"AutomaticNicks/PronomesPT\" are blank or not valid UTF-8"));
+
+    // Nothing usable at all: the built-in word, never a blank.
+    writeAsset("AutomaticNicks/PronomesPT.txt", bad);
+    EXPECT_EQ(nick->_GenerateName(0), Initialize_RandomName::kFallbackNoun);
+}
+
+TEST_F(InitializeTest, AnAccountWithADrawnNicknameIsSavedWhateverTheListHolds) {
+    writeAsset("AutomaticNicks/PronomesPT.txt", "\xFF\xFE\n  \nCordeiro\n");
+    launch();
+    for (int i = 0; i < 10; ++i) {
+        field->setText("");
+        form->_CreateAccount();
+        auto record = loadRecord();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->_Name, "Cordeiro");
+    }
 }
 
 }  // namespace

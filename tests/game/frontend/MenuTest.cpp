@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -167,8 +169,18 @@ TEST_F(MenuTest, ButtonsAndHeaderShowTheRecord) {
              r._AddTrophy(7);
              return r;
          },
-         4, "CLcL", "01/4", "01/4"},
-        {"empty level file", [] { return withTrophies(2); }, 0, "", "02/0", "00/0"},
+         4, "CLcL", "00/4", "01/4"},  // level 7 lies past the file: not counted
+        {"entries of levels no file holds",
+         [] {
+             auto r = _PlayerSaveData::_Create("Ana", "F");
+             for (int32_t level : {-5, 0, 47, INT32_MAX, 2}) {
+                 r._AddTrophy(level);
+                 r._AddClock(level);
+             }
+             return r;
+         },
+         3, "CwL", "01/3", "01/3"},
+        {"empty level file", [] { return withTrophies(2); }, 0, "", "00/0", "00/0"},
         {"no level file", [] { return withTrophies(0); }, -1, "", "00/0", "00/0"},
     };
     for (const auto& c : cases) {
@@ -218,7 +230,7 @@ TEST_F(MenuTest, TheLevelsFollowTheLanguageWhenTheMenuIsShownAgain) {
     ASSERT_TRUE(localization->setCurrentLanguage("French"));
     open();
     EXPECT_TRUE(levelButtons().empty());
-    EXPECT_EQ(trophies->text(), "01/0");
+    EXPECT_EQ(trophies->text(), "00/0");
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Stage_FR"));
 }
 

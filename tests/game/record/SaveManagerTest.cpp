@@ -28,7 +28,7 @@ protected:
 
 TEST_F(SaveManagerTest, AwardsFollowTheWinsAndNeverLowerTheCounts) {
     struct Row {
-        std::vector<std::string> wins;  // "T3": trophy for level 3, "C3": its clock
+        std::vector<std::string> wins;  // "T3": trophy for level 3, "C3": its clock, "W3": a win in time
         std::string levels;
     };
     const std::vector<Row> rows{
@@ -38,6 +38,9 @@ TEST_F(SaveManagerTest, AwardsFollowTheWinsAndNeverLowerTheCounts) {
         {{"T1", "C1", "T1"}, "1:tt,2:ff"},          // in time, then late: the clock stays
         {{"T1", "T2", "C2", "T1"}, "1:tf,2:tt,3:ff"},  // the next level's entry is left as it is
         {{"T3"}, "1:ff,3:tf,4:ff"},
+        {{"W1"}, "1:tt,2:ff"},                      // a win in time: both awards at once
+        {{"W3"}, "1:ff,3:tt,4:ff"},
+        {{"T1", "W1"}, "1:tt,2:ff"},
     };
     for (const Row& row : rows) {
         saveRecord(_PlayerSaveData::_Create("Ana", "F"));
@@ -45,7 +48,10 @@ TEST_F(SaveManagerTest, AwardsFollowTheWinsAndNeverLowerTheCounts) {
         const std::string where = ::testing::PrintToString(row.wins);
         for (const auto& w : row.wins) {
             const int level = std::stoi(w.substr(1));
-            EXPECT_TRUE(w[0] == 'T' ? WS_SaveManager::_()->_AddTrophy(level) : WS_SaveManager::_()->_AddClock(level));
+            auto& save = *WS_SaveManager::_();
+            EXPECT_TRUE(w[0] == 'T'   ? save._AddTrophy(level)
+                        : w[0] == 'W' ? save._AddWin(level, true)
+                                      : save._AddClock(level));
             const auto now = WS_SaveManager::_()->_PlayerSave();
             ASSERT_TRUE(now.has_value()) << where;
             EXPECT_GE(now->_GetTrophies(), trophies) << where;

@@ -65,7 +65,7 @@ TEST_F(WinSequenceTest, WinInTimeWritesTheTextAndBothAwardsThenOpensThePanels) {
     EXPECT_EQ(endText->text(), "<size=150><b>Nível Completo: 03</b></size>\r\n<size=150><i>O " + red("Senhor") +
                                    " é o meu " + red("pastor") + ", o senhor me guia; o " + red("Senhor") +
                                    " é luz.</i></size>\r\n<size=90><i><b>(Salmos 23:1)</b></i></size>");
-    EXPECT_EQ(writes.count(), 2);  // the trophy, then the clock: two whole rewrites
+    EXPECT_EQ(writes.count(), 1);  // trophy and clock in one rewrite: a crash keeps both or neither
     EXPECT_EQ(levelsOnDisk(), "1:tt,2:tt,3:tt,4:ff");
     EXPECT_TRUE(winPanelsOpen());
     EXPECT_EQ(clock->color(), clockBefore);
@@ -208,7 +208,8 @@ TEST_F(WinSequenceTest, WinWithoutAReadableRecordStillEndsTheLevel) {
         EXPECT_EQ(endText->text(), "<size=150><b>Nível Completo: 04</b></size>\r\n<size=150><i>Deus é " + red("amor") +
                                        ".</i></size>\r\n<size=90><i><b>()</b></i></size>");
         EXPECT_TRUE(winPanelsOpen());
-        EXPECT_EQ(log.count(engine::LogLevel::Warning), 2);  // neither award found a record
+        EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);  // the win found no record
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "o troféu e o relógio do nível 4 não foram registrados"));
         EXPECT_EQ(fs::exists(recordPath()), corrupt);
         if (corrupt) {
             EXPECT_EQ(readText(recordPath()), "not a record");

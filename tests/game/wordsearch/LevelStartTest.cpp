@@ -104,26 +104,43 @@ TEST_F(LevelStartTest, NoRecordForTheLevelGoesBackToTheMenuWithoutBuilding) {
     }
 }
 
-TEST_F(LevelStartTest, RecordWithoutPassageOrWordsIsPlayedAsEmpty) {
+TEST_F(LevelStartTest, RecordWithoutPassageOrWordsIsPlayedAsEmptyAndWonAtOnce) {
     writeLevels({Level{"Ref", std::nullopt, std::nullopt}});
-    startLevel({.X = 6, .Y = 5});
+    int wins = 0;
+    startLevel({.X = 6, .Y = 5}, [&] { board->_OnWin.addListener([&] { ++wins; }); });
     EXPECT_TRUE(levels->_HasLevel());
     EXPECT_EQ(countLines(engine::LogLevel::Error, "has no \"Frase\""), 2);  // both readings
     EXPECT_EQ(countLines(engine::LogLevel::Error, "has no \"Palavras\""), 2);
     EXPECT_EQ(levels->_LevelHere_Data.Frase, "");
     EXPECT_TRUE(words->_TP_Words.empty());
     EXPECT_TRUE(board->_Words2Find().empty());
-    // A board of filler letters only, and no win: the win comes only from finding a word.
+    // A board of filler letters only.
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 6; ++x) {
             ASSERT_TRUE(cell(x, y).isSet());
             EXPECT_EQ(cell(x, y)->_PalavraMae, "");
             EXPECT_EQ(cell(x, y)->_Letter().empty(), false);
         }
-    int wins = 0;
-    board->_OnWin.addListener([&] { ++wins; });
     engine.runFrames(3);
-    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(wins, 1);
+}
+
+TEST_F(LevelStartTest, ALevelWithNothingToFindIsWonOnceWithAWarning) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases{
+        {"empty list", {}},
+        {"blank words only", {"", "   ", "\t"}},
+    };
+    for (const auto& [what, list] : cases) {
+        SCOPED_TRACE(what);
+        writeLevels({Level{"Ref", "Frase", list}});
+        log.clear();
+        int wins = 0;
+        startLevel({.X = 6, .Y = 5}, [&] { board->_OnWin.addListener([&] { ++wins; }); });
+        engine.runFrames(3);
+        EXPECT_EQ(wins, 1);
+        EXPECT_EQ(countLines(engine::LogLevel::Warning, "the level has no word to find"), 1);
+        EXPECT_EQ(countLines(engine::LogLevel::Info, "Estouro de iAntbug"), 0);
+    }
 }
 
 TEST_F(LevelStartTest, RecordKeysMatchIgnoringCaseAndOddEntriesReadAsAbsent) {

@@ -173,12 +173,6 @@ TEST(PlacementTest, DiceDrawsUniformlyBelowTheBoundAndZeroForNone) {
         if (bound > 100) continue;
         for (int h : hits) EXPECT_NEAR(h, 3000, 300);  // about 5 standard deviations
     }
-    // Filler: every cell gets a letter of the list.
-    Grid g;
-    g._Reset(4, 3);
-    const std::u32string letters = U"ÇÃ";
-    WS_OrganizarPalavras::_FillLetters(g, letters, dice);
-    for (char32_t c : g._Letters()) EXPECT_TRUE(c == U'Ç' || c == U'Ã');
 }
 
 }  // namespace

@@ -89,6 +89,44 @@ TEST_F(SelectionTest, ForwardDragFindsTheWordOnItsLastLetterBeforeRelease) {
     EXPECT_EQ(lines->_DragLine()->name(), "Line1(Clone)");
 }
 
+TEST_F(SelectionTest, ReleaseForgetsTheLastTargetSoTheNextPressCanStartOnIt) {
+    startTwoWords();
+    dragAlong({amou[1], amou[2], amou[3]});  // "MOU": the drag ends on the word's last letter
+    ASSERT_EQ(title->text(), "MOU");
+    release();
+    // A new press on that same cell selects it at once, and a drag back from it reads on.
+    press(amou[3]);
+    EXPECT_EQ(title->text(), "U");
+    dragTo(amou[1]);
+    EXPECT_EQ(title->text(), "UOM");
+}
+
+TEST_F(SelectionTest, AWordSpelledByChanceInFillerLettersIsFoundThere) {
+    startTwoWords();
+    // The last row never holds a placed letter: write the word there in filler cells.
+    std::vector<Handle<WS_Cell>> chance;
+    const std::string word = "MUNDO";
+    for (int x = 0; x < 5; ++x) {
+        auto c = cell(x, 9);
+        ASSERT_TRUE(c);
+        ASSERT_EQ(c->_PalavraMae, "");
+        c->_SetLetter(std::string(1, word[static_cast<std::size_t>(x)]));
+        chance.push_back(c);
+    }
+    dragAlong(chance);
+    EXPECT_EQ(title->text(), "MUNDO");
+    EXPECT_EQ(board->_Words2Find(), (std::vector<std::string>{"AMOU"}));
+    EXPECT_EQ(wordLabel("MUNDO")->color(), kGrey);
+    // Its line runs over the filler cells; the placed cells get none.
+    auto found = lineObjects().back();
+    EXPECT_EQ(rendererOf(found).position(0), at(chance.front()));
+    EXPECT_EQ(rendererOf(found).position(1), at(chance.back()));
+    release();
+    dragAlong(mundo);
+    EXPECT_EQ(board->_Words2Find(), (std::vector<std::string>{"AMOU"}));
+    EXPECT_EQ(lineObjects().size(), 2u);  // the chance line and the drag line only
+}
+
 TEST_F(SelectionTest, BackwardDragReadsReversedAndFindsNothing) {
     startTwoWords();
     std::vector<Handle<WS_Cell>> back(mundo.rbegin(), mundo.rend());

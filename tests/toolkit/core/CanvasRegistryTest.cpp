@@ -80,7 +80,7 @@ TEST_F(CanvasTest, UnmatchedIdentifierFallsBackToComponentsAddedLater) {
     EXPECT_EQ(canvas->_Get<Tagged>("z"), later);
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].text, listMessage(engine::typeName<Tagged>(), "z"));
+    EXPECT_EQ(lines[0].text, listMessage("Tagged", "z"));
     EXPECT_EQ(lines[0].level, engine::LogLevel::Info);
 
     log.clear();
@@ -102,12 +102,12 @@ TEST_F(CanvasTest, NeverRecordedTypeLogsOnlyTheSearchMessage) {
     EXPECT_FALSE(canvas->_Get<Never>("q").isSet());
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].text, belowIdMessage(engine::typeName<Never>(), "q"));
+    EXPECT_EQ(lines[0].text, belowIdMessage("Never", "q"));
 
     log.clear();
     EXPECT_FALSE(canvas->_Get<Never>().isSet());
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].text, belowMessage(engine::typeName<Never>()));
+    EXPECT_EQ(log.lines()[0].text, belowMessage("Never"));
 }
 
 TEST_F(CanvasTest, SubclassIsFoundOnlyByTheFallbackSearch) {
@@ -144,11 +144,11 @@ TEST_F(ScriptsTest, ScriptsCacheKeepsTheFirstOfATypeAndSkipsInactiveObjects) {
     hidden->setActive(false);
     hidden->addComponent<Never>();
     auto scripts = root->addComponent<_Scripts>();
-    EXPECT_EQ(countLines("Existe mais de um script do tipo: " + engine::typeName<Plain>()), 1);
+    EXPECT_EQ(countLines("Existe mais de um script do tipo: Plain"), 1);
     EXPECT_EQ(scripts->_GetScript<Plain>(), first);
     EXPECT_NE(scripts->_GetScript<Plain>(), second);
     EXPECT_FALSE(scripts->_GetScript<Never>().isSet());
-    EXPECT_TRUE(log.contains("Script não encontrado: " + engine::typeName<Never>()));
+    EXPECT_TRUE(log.contains("Script não encontrado: Never"));
 }
 
 }  // namespace

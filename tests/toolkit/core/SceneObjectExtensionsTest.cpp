@@ -55,7 +55,7 @@ TEST_F(SceneObjectExtensionsTest, GetOrAddAndTheirMessages) {
     EXPECT_TRUE(log.lines().empty());
     EXPECT_FALSE(_GO::_GetM<Thing>(*go).isSet());
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].text, "Componente não encontrado:" + engine::typeName<Thing>());
+    EXPECT_EQ(log.lines()[0].text, std::string("Componente não encontrado:Thing"));
     EXPECT_EQ(log.lines()[0].context, "go");
 
     auto added = _GO::_GetM<Thing>(*go, true);
@@ -81,7 +81,7 @@ TEST_F(SceneObjectExtensionsTest, GetInChildrenSkipsInactiveObjectsAndLogsAnErro
     EXPECT_FALSE(_GO::_GetM_Chd<Thing>(*root).isSet());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
-    EXPECT_EQ(log.lines()[0].text, "Componente do tipo " + engine::typeName<Thing>() + " não encontrado no filho de root.");
+    EXPECT_EQ(log.lines()[0].text, std::string("Componente do tipo Thing não encontrado no filho de root."));
     EXPECT_FALSE(_Component::_GetM_Chd<Thing>(root->transform(), true).isSet());
     EXPECT_EQ(log.lines().size(), 1u);
     child->setActive(true);

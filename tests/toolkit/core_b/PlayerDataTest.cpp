@@ -71,7 +71,7 @@ TEST_F(PlayerDataTest, CachesOneBehaviourPerExactTypeFromActiveObjects) {
     GameObject::create("Below", hidden)->addComponent<engine::SkeletonRenderer>();
     hero->setActive(true);
 
-    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Existe mais de um script do tipo: tkbtest::HubMover"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Existe mais de um script do tipo: HubMover"));
     log.clear();
     EXPECT_EQ(hub->_GetScript<HubMover>(), first);
     EXPECT_EQ(hub->_GetScript<HubFastMover>(), fast);
@@ -79,7 +79,7 @@ TEST_F(PlayerDataTest, CachesOneBehaviourPerExactTypeFromActiveObjects) {
     EXPECT_TRUE(log.lines().empty());
 
     EXPECT_TRUE(hub->_GetScript<engine::SkeletonRenderer>().empty());
-    EXPECT_EQ(countLines(engine::LogLevel::Info, "Script não encontrado: engine::SkeletonRenderer"), 1);
+    EXPECT_EQ(countLines(engine::LogLevel::Info, "Script não encontrado: SkeletonRenderer"), 1);
 
     // Added after the wake: not found.
     scripts->addComponent<engine::FeedbackPlayer>();
@@ -121,4 +121,38 @@ TEST_F(PlayerDataTest, WithoutSoundRegistryTheLackIsLogged) {
 }
 
 }  // namespace
+TEST(PlayerDataFreeing, AHubCachingItselfOrItsParentIsFreedWithItsScene) {
+    engine::Log::setStderr(false);
+    for (const bool parent : {false, true}) {
+        SCOPED_TRACE(parent ? "scripts on a parent" : "scripts on its own object");
+        engine::Engine e;
+        e.registerScene("Hero", [parent](engine::Scene&) {
+            auto root = GameObject::create("Root");
+            auto hero = GameObject::create("Hero", root);
+            hero->setActive(false);
+            auto hub = hero->addComponent<_PlayerData>();
+            hero->addComponent<HubMover>();
+            hub->_GO_Scripts = parent ? root : hero;
+            hero->setActive(true);
+        });
+        e.registerScene("Empty", [](engine::Scene&) {});
+        e.loadSceneNow("Hero");
+        e.frame();
+        auto found = e.activeScene().find("Root/Hero");
+        ASSERT_TRUE(found);
+        std::weak_ptr<_PlayerData> hub = found->getComponent<_PlayerData>().shared();
+        std::weak_ptr<HubMover> mover = found->getComponent<HubMover>().shared();
+        ASSERT_FALSE(hub.expired());
+        EXPECT_TRUE(hub.lock()->_GetScript<HubMover>());
+        EXPECT_TRUE(hub.lock()->_GetScript<_PlayerData>());  // it caches itself
+        found = {};
+
+        e.loadSceneNow("Empty");
+        e.frame();
+        EXPECT_TRUE(hub.expired());
+        EXPECT_TRUE(mover.expired());
+    }
+    engine::Log::setStderr(true);
+}
+
 }  // namespace tkbtest

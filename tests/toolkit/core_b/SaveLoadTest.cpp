@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ServicesFixture.hpp"
+#include "game/config/_PlayerSaveData.hpp"
 #include "toolkit/nrbf/NrbfAccess.hpp"
 #include "toolkit/nrbf/NrbfDictionary.hpp"
 #include "toolkit/nrbf/NrbfTypeNames.hpp"
@@ -82,58 +83,6 @@ struct RootlessRecord {
     static NrbfSchema nrbfSchema() { return {}; }
 };
 
-// The player record's shape, as a platform-written file holds it.
-struct PlayerLike {
-    std::string name;
-    std::optional<std::string> gender;
-    std::vector<std::pair<int32_t, std::pair<bool, bool>>> levels;
-    toolkit::NrbfDictionaryStamp stamp;
-
-    static NrbfMemberType levelType() { return NrbfMemberType::classOf("_St_WordSearch", lib()); }
-    NrbfGraph toGraph() const {
-        NrbfGraph g;
-        const uint32_t level = g.addClass({"_St_WordSearch",
-                                           lib(),
-                                           {{"_LevelComplete", NrbfMemberType::ofPrimitive(NrbfPrimitive::Boolean)},
-                                            {"_HasClock", NrbfMemberType::ofPrimitive(NrbfPrimitive::Boolean)}}});
-        std::vector<toolkit::NrbfDictionary::Entry> entries;
-        for (const auto& [n, f] : levels)
-            entries.push_back({n, NrbfValue::node(g.addObject(level, {NrbfValue::boolean(f.first), NrbfValue::boolean(f.second)}, true))});
-        const auto map = toolkit::NrbfDictionary::add(g, levelType(), entries, stamp);
-        const uint32_t root = g.addClass({"_PlayerSaveData",
-                                          lib(),
-                                          {{NrbfTypeNames::backingField("_Name"), NrbfMemberType::string()},
-                                           {NrbfTypeNames::backingField("_Gender"), NrbfMemberType::string()},
-                                           {"_WordSearch", toolkit::NrbfDictionary::mapType(levelType())}}});
-        const NrbfValue n = g.string(name);
-        const NrbfValue gd = gender ? g.string(*gender) : NrbfValue::null();
-        g.setRoot(g.addObject(root, {n, gd, NrbfValue::node(map)}));
-        return g;
-    }
-    static NrbfResult<PlayerLike> fromGraph(const NrbfGraph& g) {
-        NrbfAccess a(g);
-        PlayerLike r;
-        const auto root = a.root("_PlayerSaveData");
-        r.name = a.string(root, NrbfTypeNames::backingField("_Name"));
-        r.gender = a.optionalString(root, NrbfTypeNames::backingField("_Gender"));
-        const auto content = toolkit::NrbfDictionary::read(
-            a, a.object(root, "_WordSearch", toolkit::NrbfDictionary::mapName(levelType())), levelType());
-        r.stamp = content.stamp;
-        for (const auto& e : content.entries) {
-            const auto lv = a.asObject(e.value, "_St_WordSearch", "a level");
-            r.levels.push_back({e.key, {a.boolean(lv, "_LevelComplete"), a.boolean(lv, "_HasClock")}});
-        }
-        if (!a.ok()) return NrbfResult<PlayerLike>::failure(a.error());
-        return NrbfResult<PlayerLike>::success(std::move(r));
-    }
-    static NrbfSchema nrbfSchema() {
-        NrbfSchema s;
-        s.rootClass("_PlayerSaveData", lib()).allowClass("_St_WordSearch", lib());
-        toolkit::NrbfDictionary::allow(s, levelType());
-        return s;
-    }
-};
-
 std::string bytesOf(const NrbfGraph& g) {
     auto w = toolkit::NrbfWriter::write(g);
     EXPECT_TRUE(w.ok()) << w.error();
@@ -145,6 +94,13 @@ protected:
     fs::path recordFile(const std::string& name) const { return fs::path(dataPath() + "/" + name + ".dat"); }
     bool errorLogged() const { return log.count(engine::LogLevel::Error) > 0; }
     bool missingLogged() const { return log.contains("Arquivo não encontrado"); }
+    // Temporaries left in the data folder.
+    std::vector<std::string> temporaries() const {
+        std::vector<std::string> out;
+        for (auto& e : fs::directory_iterator(dataDir()))
+            if (e.path().filename().string().find(".tmp") != std::string::npos) out.push_back(e.path().filename());
+        return out;
+    }
 };
 
 TEST_F(SaveLoadTest, RoundTripAndAShorterSecondSaveLeavesOnlyTheSecondStream) {
@@ -156,7 +112,7 @@ TEST_F(SaveLoadTest, RoundTripAndAShorterSecondSaveLeavesOnlyTheSecondStream) {
     ASSERT_TRUE(_SaveLoad::_Save(second, "SaveChar"));
     EXPECT_EQ(readFile(recordFile("SaveChar")), bytesOf(second.toGraph()));
     EXPECT_EQ(_SaveLoad::_Load<TestRecord>("SaveChar"), second);
-    EXPECT_FALSE(fs::exists(recordFile("SaveChar").string() + ".tmp"));
+    EXPECT_TRUE(temporaries().empty());
     EXPECT_EQ(log.lines().size(), 0u);
 }
 
@@ -164,11 +120,12 @@ TEST_F(SaveLoadTest, APlatformWrittenPlayerFileIsReadAndWrittenBackByteForByte) 
     const std::string platform = readFile(WS_FIXTURES "/player-record/progress.dat");
     ASSERT_FALSE(platform.empty());
     writeFile(recordFile("SaveChar"), platform);
-    auto record = _SaveLoad::_Load<PlayerLike>("SaveChar");
+    auto record = _SaveLoad::_Load<game::_PlayerSaveData>("SaveChar");
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->name, "João Batista");
-    EXPECT_EQ(record->gender, "M");
-    EXPECT_EQ(record->levels.size(), 4u);
+    EXPECT_EQ(record->_Name, "João Batista");
+    EXPECT_EQ(record->_Gender, "M");
+    ASSERT_TRUE(record->_WordSearch);
+    EXPECT_EQ(record->_WordSearch->size(), 4u);
     ASSERT_TRUE(_SaveLoad::_Save(*record, "SaveChar"));
     EXPECT_EQ(readFile(recordFile("SaveChar")), platform);
 }
@@ -192,26 +149,33 @@ TEST_F(SaveLoadTest, MissingFileLogsTheFullPathAndGivesTheBaseValue) {
 
 TEST_F(SaveLoadTest, UnreadableFilesGiveNoRecordAndStayAsTheyAre) {
     const std::string good = bytesOf(TestRecord{"Rute", "moabita", 4}.toGraph());
+    using Status = _SaveLoad::_LoadStatus;
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
+        Status status;  // Corrupt only for a file read whole that did not decode
     };
     const std::vector<Case> cases{
-        {"empty file", [](const fs::path& p) { writeFile(p, ""); }},
-        {"truncated stream", [&](const fs::path& p) { writeFile(p, good.substr(0, good.size() / 2)); }},
-        {"last byte missing", [&](const fs::path& p) { writeFile(p, good.substr(0, good.size() - 1)); }},
-        {"bytes after the stream", [&](const fs::path& p) { writeFile(p, good + "x"); }},
-        {"not a stream at all", [](const fs::path& p) { writeFile(p, "{\"name\": \"Rute\"}"); }},
+        {"empty file", [](const fs::path& p) { writeFile(p, ""); }, Status::Corrupt},
+        {"truncated stream", [&](const fs::path& p) { writeFile(p, good.substr(0, good.size() / 2)); }, Status::Corrupt},
+        {"last byte missing", [&](const fs::path& p) { writeFile(p, good.substr(0, good.size() - 1)); }, Status::Corrupt},
+        {"bytes after the stream", [&](const fs::path& p) { writeFile(p, good + "x"); }, Status::Corrupt},
+        {"not a stream at all", [](const fs::path& p) { writeFile(p, "{\"name\": \"Rute\"}"); }, Status::Corrupt},
         {"root of another class (a subclass)",
-         [](const fs::path& p) { writeFile(p, bytesOf(recordGraph("SubRecord", "Rute", std::nullopt, 4))); }},
+         [](const fs::path& p) { writeFile(p, bytesOf(recordGraph("SubRecord", "Rute", std::nullopt, 4))); },
+         Status::Corrupt},
         {"record of an older shape (member missing)",
-         [](const fs::path& p) { writeFile(p, bytesOf(recordGraph("TestRecord", "Rute", std::nullopt, std::nullopt))); }},
-        {"a folder in the file's place", [](const fs::path& p) { fs::create_directories(p); }},
+         [](const fs::path& p) { writeFile(p, bytesOf(recordGraph("TestRecord", "Rute", std::nullopt, std::nullopt))); },
+         Status::Corrupt},
+        {"a folder in the file's place", [](const fs::path& p) { fs::create_directories(p); }, Status::Failed},
+        {"a pipe in the file's place", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         Status::Failed},
         {"too large to be a record",
          [](const fs::path& p) {
              writeFile(p, "");
              fs::resize_file(p, _SaveLoad::kMaxFileBytes + 1);  // sparse: no real bytes written
-         }},
+         },
+         Status::Failed},
     };
     const TestRecord base{"base", std::nullopt, 0};
     for (const auto& c : cases) {
@@ -225,7 +189,7 @@ TEST_F(SaveLoadTest, UnreadableFilesGiveNoRecordAndStayAsTheyAre) {
         EXPECT_EQ(_SaveLoad::_Load<TestRecord>("SaveChar", base), std::nullopt);
         EXPECT_TRUE(log.contains(engine::LogLevel::Error, "_SaveLoad: the record file " + file.string()));
         EXPECT_FALSE(missingLogged());
-        EXPECT_EQ(_SaveLoad::_TryLoad<TestRecord>("SaveChar").status, _SaveLoad::_LoadStatus::Failed);
+        EXPECT_EQ(_SaveLoad::_TryLoad<TestRecord>("SaveChar").status, c.status);
         EXPECT_TRUE(fs::exists(file));
         if (!before.empty()) {
             EXPECT_EQ(readFile(file), before);
@@ -282,8 +246,6 @@ TEST_F(SaveLoadTest, AFailedSaveLeavesTheOldRecordWhole) {
     const TestRecord old{"Noemi", "sogra", 9};
     ASSERT_TRUE(_SaveLoad::_Save(old, "SaveChar"));
     const std::string oldBytes = readFile(recordFile("SaveChar"));
-    const std::string tmp = recordFile("SaveChar").string() + ".tmp";
-
     struct Case {
         const char* what;
         std::function<bool()> save;
@@ -295,9 +257,12 @@ TEST_F(SaveLoadTest, AFailedSaveLeavesTheOldRecordWhole) {
         {"the record fails while it is turned into bytes",
          [] { return _SaveLoad::_Save(ThrowingRecord{}, "SaveChar"); }, [] {}, [] {}},
         {"the codec refuses the graph", [] { return _SaveLoad::_Save(RootlessRecord{}, "SaveChar"); }, [] {}, [] {}},
-        {"the temporary file cannot be made",
-         [] { return _SaveLoad::_Save(TestRecord{"new", std::nullopt, 1}, "SaveChar"); },
-         [&] { fs::create_directories(fs::path(tmp) / "blocker"); }, [&] { fs::remove_all(tmp); }},
+        {"the new file cannot replace the old one",
+         [] { return _SaveLoad::_Save(TestRecord{"new", std::nullopt, 1}, "Blocked"); },
+         [&] {
+             fs::create_directories(recordFile("Blocked") / "inside");
+         },
+         [&] { fs::remove_all(recordFile("Blocked")); }},
         {"the folder is read-only",
          [] { return _SaveLoad::_Save(TestRecord{"new", std::nullopt, 1}, "SaveChar"); },
          [&] { ::chmod(dataDir().c_str(), 0555); }, [&] { ::chmod(dataDir().c_str(), 0755); }, true},
@@ -310,10 +275,10 @@ TEST_F(SaveLoadTest, AFailedSaveLeavesTheOldRecordWhole) {
         c.after();
         if (c.rootWritesAnyway && ::geteuid() == 0) continue;
         EXPECT_FALSE(saved);
-        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "_SaveLoad: the record was not saved to " + recordFile("SaveChar").string()));
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "_SaveLoad: the record was not saved to " + dataPath()));
         EXPECT_EQ(readFile(recordFile("SaveChar")), oldBytes);
         EXPECT_EQ(_SaveLoad::_Load<TestRecord>("SaveChar"), old);
-        EXPECT_FALSE(fs::exists(tmp));
+        EXPECT_TRUE(temporaries().empty());
     }
 }
 
@@ -324,16 +289,16 @@ TEST_F(SaveLoadTest, ALeftoverFromAnInterruptedSaveDoesNotHarm) {
     EXPECT_EQ(_SaveLoad::_Load<TestRecord>("SaveChar"), (TestRecord{"old", std::nullopt, 1}));
     ASSERT_TRUE(_SaveLoad::_Save(TestRecord{"new", std::nullopt, 2}, "SaveChar"));
     EXPECT_EQ(_SaveLoad::_Load<TestRecord>("SaveChar"), (TestRecord{"new", std::nullopt, 2}));
-    EXPECT_FALSE(fs::exists(tmp));
 }
 
 TEST_F(SaveLoadTest, ALinkPlantedAtTheTemporaryNameIsNotFollowed) {
     const fs::path victim = temp.path() / "victim.txt";
     writeFile(victim, "keep me");
+    // At the temporary name older builds used (the record's own name leading out is refused).
     fs::create_symlink(victim, recordFile("SaveChar").string() + ".tmp");
-    EXPECT_FALSE(_SaveLoad::_Save(TestRecord{"x", std::nullopt, 1}, "SaveChar"));
+    EXPECT_TRUE(_SaveLoad::_Save(TestRecord{"x", std::nullopt, 1}, "SaveChar"));
     EXPECT_EQ(readFile(victim), "keep me");
-    EXPECT_TRUE(errorLogged());
+    EXPECT_EQ(_SaveLoad::_Load<TestRecord>("SaveChar"), (TestRecord{"x", std::nullopt, 1}));
 }
 
 TEST(SaveLoadWithoutDataFolder, IsLoggedAndGivesNothing) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/nrbf/TestPlayerRecord.hpp"
+#include "tests/toolkit/nrbf/PlayerRecordStreams.hpp"
 #include "toolkit/nrbf/NrbfReader.hpp"
 #include "toolkit/nrbf/NrbfWriter.hpp"
 
@@ -51,7 +51,7 @@ Bytes written(const NrbfGraph& g) {
 
 // A record whose map's comparer member points back at the record.
 Bytes cyclicRecord() {
-    NrbfGraph g = toGraph(parseText(readText(WS_FIXTURES "/player-record/new-record.txt")));
+    NrbfGraph g = parseText(readText(WS_FIXTURES "/player-record/new-record.txt")).toGraph();
     NrbfNode& root = g.node(g.root());
     NrbfNode& map = g.node(root.values[2].nodeId());
     map.values[1] = NrbfValue::node(g.root());
@@ -61,10 +61,7 @@ Bytes cyclicRecord() {
 // A stream whose root is a level, not a record.
 Bytes levelAsRoot() {
     NrbfGraph g;
-    const uint32_t cls = g.addClass({"_St_WordSearch",
-                                     gameLibrary(),
-                                     {{"_LevelComplete", NrbfMemberType::ofPrimitive(NrbfPrimitive::Boolean)},
-                                      {"_HasClock", NrbfMemberType::ofPrimitive(NrbfPrimitive::Boolean)}}});
+    const uint32_t cls = g.addClass(game::_St_WordSearch::nrbfLayout());
     g.setRoot(g.addObject(cls, {NrbfValue::boolean(true), NrbfValue::boolean(false)}));
     return written(g);
 }
@@ -146,7 +143,6 @@ std::vector<Corrupt> corruptStreams() {
          "holds key 1 twice", false},
         {"HashSize below the entry count", splice(progress, raw({9, 6, 0, 0, 0, 7, 0, 0, 0}), raw({9, 6, 0, 0, 0, 3, 0, 0, 0})),
          "4 pairs for a HashSize of 3", false},
-        {"null name", splice(ana, anaName, raw({10})), "is null", false},
     };
 }
 
@@ -175,15 +171,42 @@ TEST(NrbfCorruptInput, EveryTruncationIsRefused) {
     }
 }
 
+TEST(NrbfCorruptInput, ANullNameIsNoFaultAndReadsAsEmpty) {
+    const Bytes ana = fixture("new-record");
+    const Bytes anaName = cat(raw({6, 3, 0, 0, 0, 3}), text("Ana"));
+    ASSERT_NE(std::search(ana.begin(), ana.end(), anaName.begin(), anaName.end()), ana.end());
+    const auto record = decode(splice(ana, anaName, raw({10})));
+    ASSERT_TRUE(record.ok()) << record.error();
+    EXPECT_EQ(record.value()._Name, "");
+}
+
 TEST(NrbfCorruptInput, CyclesAreReadWhenTheSchemaAllowsThem) {
     NrbfSchema schema = playerRecordSchema();
     schema.allowCycles(true);
     const auto graph = NrbfReader::read(cyclicRecord(), schema);
     ASSERT_TRUE(graph.ok()) << graph.error();
     // The record mapping still refuses a comparer that is not one.
-    const auto record = fromGraph(graph.value());
+    const auto record = Record::fromGraph(graph.value());
     EXPECT_FALSE(record.ok());
     EXPECT_NE(record.error().find("Comparer is of class '_PlayerSaveData'"), std::string::npos) << record.error();
+}
+
+TEST(NrbfCorruptInput, AShortStreamCannotAskForRoomForMillionsOfValues) {
+    // A header, then object and string arrays of a million slots: 27 bytes in all.
+    const Bytes header = raw({0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0});
+    for (int recordType : {16, 17}) {  // object array, string array
+        SCOPED_TRACE(recordType);
+        const Bytes stream = cat(header, raw({recordType, 1, 0, 0, 0, 0x40, 0x42, 0x0f, 0x00, 11}));
+        const auto graph = NrbfReader::read(stream, playerRecordSchema());
+        ASSERT_FALSE(graph.ok());
+        EXPECT_NE(graph.error().find("more values than a stream of 27 bytes can hold"), std::string::npos)
+            << graph.error();
+    }
+    // Dense runs of nulls stay readable: 255 nulls in two bytes.
+    const Bytes nulls = cat(header, raw({16, 1, 0, 0, 0, 0xff, 0, 0, 0, 13, 0xff, 11}));
+    const auto graph = NrbfReader::read(nulls, playerRecordSchema());
+    ASSERT_FALSE(graph.ok());
+    EXPECT_EQ(graph.error().find("can hold"), std::string::npos) << graph.error();
 }
 
 TEST(NrbfCorruptInput, ValueLimitOfTheSchemaHolds) {

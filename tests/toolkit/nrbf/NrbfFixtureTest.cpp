@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/toolkit/nrbf/TestPlayerRecord.hpp"
+#include "tests/toolkit/nrbf/PlayerRecordStreams.hpp"
 #include "toolkit/nrbf/NrbfReader.hpp"
 #include "toolkit/nrbf/NrbfWriter.hpp"
 
@@ -28,7 +28,7 @@ TEST_P(PlayerRecordFixture, DecodesToItsText) {
     const auto record = decode(bytes);
     ASSERT_TRUE(record.ok()) << record.error();
     EXPECT_EQ(toText(record.value()), readText(path(".txt")));
-    EXPECT_EQ(record.value().stamp, GetParam().stamp);
+    EXPECT_EQ(record.value()._WordSearchStamp(), GetParam().stamp);
 }
 
 TEST_P(PlayerRecordFixture, EncodingItsTextGivesTheSameBytes) {

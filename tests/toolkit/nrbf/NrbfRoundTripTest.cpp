@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/nrbf/TestPlayerRecord.hpp"
+#include "tests/toolkit/nrbf/PlayerRecordStreams.hpp"
+#include "toolkit/nrbf/NrbfAccess.hpp"
 #include "toolkit/nrbf/NrbfReader.hpp"
 #include "toolkit/nrbf/NrbfTypeNames.hpp"
 #include "toolkit/nrbf/NrbfWriter.hpp"
@@ -16,15 +17,13 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 TEST(NrbfRoundTrip, ThousandLevelRecord) {
-    const TestPlayerRecord original = levelsRecord(1000);
+    const Record original = levelsRecord(1000);
+    EXPECT_EQ(original._WordSearchStamp(), (NrbfDictionaryStamp{1000, 1931}));  // the platform's table after 1000 additions
     const auto bytes = encode(original);
     ASSERT_TRUE(bytes.ok()) << bytes.error();
     const auto back = decode(bytes.value());
     ASSERT_TRUE(back.ok()) << back.error();
-
-    TestPlayerRecord expected = original;
-    expected.stamp = NrbfDictionaryStamp{1000, 1931};  // the platform's table after 1000 additions
-    EXPECT_EQ(back.value(), expected);
+    EXPECT_EQ(back.value(), original);
     // What was read is written back unchanged.
     const auto again = encode(back.value());
     ASSERT_TRUE(again.ok());
@@ -32,20 +31,23 @@ TEST(NrbfRoundTrip, ThousandLevelRecord) {
 }
 
 TEST(NrbfRoundTrip, RecordShapes) {
-    const std::vector<TestPlayerRecord> records = {
-        {"", std::nullopt, {}, std::nullopt},                                   // a map that never held an entry
-        {"Zoë 🎲", "", {{7, {true, true}}}, NrbfDictionaryStamp{9, 3}},           // a loaded, changed map keeps its stamp
-        {"x", "F", {{-5, {false, true}}, {2147483647, {true, false}}}, std::nullopt},
+    Record changed = withLevels("Zoë 🎲", "", {{7, {true, true}}});
+    changed._AddTrophy(7);  // a loaded, changed map keeps its moved stamp
+    Record noMap;
+    noMap._Name = "sem mapa";
+    const std::vector<Record> records = {
+        withLevels("", std::nullopt, {}),  // a map that never held an entry
+        changed,
+        withLevels("x", "F", {{-5, {false, true}}, {2147483647, {true, false}}}),
+        noMap,
     };
     for (const auto& r : records) {
-        SCOPED_TRACE(r.name);
+        SCOPED_TRACE(r._Name);
         const auto bytes = encode(r);
         ASSERT_TRUE(bytes.ok()) << bytes.error();
         const auto back = decode(bytes.value());
         ASSERT_TRUE(back.ok()) << back.error();
-        TestPlayerRecord expected = r;
-        if (!expected.stamp) expected.stamp = NrbfDictionaryStamp::afterAdds(r.levels.size());
-        EXPECT_EQ(back.value(), expected);
+        EXPECT_EQ(back.value(), r);
     }
 }
 

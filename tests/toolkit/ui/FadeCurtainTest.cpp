@@ -154,7 +154,7 @@ TEST_F(SpTransitionFadeTest, ExtrasFadeOnOpeningAndKeepTheirAlphaOnClosing) {
 
 TEST_F(SpTransitionFadeTest, CurtainWithoutImageLogsOnceAndIgnoresRuns) {
     makeCurtain(true, 0, false);
-    EXPECT_EQ(countLines("Componente não encontrado:engine::Image"), 1);
+    EXPECT_EQ(countLines("Componente não encontrado:Image"), 1);
     fade->_RunFade(false);
     fade->_RunFade(true);
     runSeconds(2);

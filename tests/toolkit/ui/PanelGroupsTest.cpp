@@ -100,7 +100,7 @@ TEST_F(PanelZoomMasterTest, CloseAllHidesEachPanelWhenItsOwnShrinkEnds) {
 
 TEST_F(PanelZoomMasterTest, GroupWithoutOwnPanelLogsAndKeepsOnlyRealPanels) {
     make(false);
-    EXPECT_EQ(countLines("Componente não encontrado:toolkit::Panel_Zoom"), 1);
+    EXPECT_EQ(countLines("Componente não encontrado:Panel_Zoom"), 1);
     ASSERT_EQ(group->panels().size(), 1u);
     EXPECT_EQ(group->panels()[0], cardPanel);
     group->_OpenAll();

@@ -1,0 +1,214 @@
+#include "engine/services/safe_file.hpp"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+namespace engine::safe_file {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTmpMark = ".tmp-";
+
+std::string errnoText() { return std::strerror(errno); }
+
+bool writeAll(int fd, std::string_view data, std::string& why) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            why = "cannot write: " + errnoText();
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes a rename durable; a failure here loses nothing already written.
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+// The writer's pid in a "<name>.tmp-<pid>-<n>" name; none when the name is not of that form.
+std::optional<pid_t> tmpOwner(std::string_view name) {
+    const size_t mark = name.rfind(kTmpMark);
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    std::string_view rest = name.substr(mark + kTmpMark.size());
+    long pid = 0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    if (ec != std::errc() || pid <= 0 || end == rest.data() + rest.size() || *end != '-') return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+bool alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
+bool replace(const fs::path& target, std::string_view data, std::string& why) {
+    static std::atomic<unsigned> counter{0};
+    fs::path tmp = target;
+    tmp += std::string(kTmpMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    // O_EXCL: never through a planted link, never over another writer's temporary.
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = "cannot create " + tmp.string() + ": " + errnoText();
+        return false;
+    }
+    bool ok = writeAll(fd, data, why);
+    if (ok && ::fsync(fd) != 0) {
+        why = "cannot sync: " + errnoText();
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        why = "cannot close: " + errnoText();
+        ok = false;
+    }
+    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
+        why = "cannot replace " + target.string() + ": " + errnoText();
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    syncFolder(target.parent_path());
+    return true;
+}
+
+bool appendLine(const fs::path& file, std::string_view line, std::string& why) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = "cannot open " + file.string() + ": " + errnoText();
+        return false;
+    }
+    std::string text(line);
+    text += '\n';
+    bool ok = writeAll(fd, text, why);
+    if (::close(fd) != 0 && ok) {
+        why = "cannot close: " + errnoText();
+        ok = false;
+    }
+    return ok;
+}
+
+ReadStatus read(const fs::path& file, std::uintmax_t maxBytes, std::vector<uint8_t>& bytes, std::string& why) {
+    bytes.clear();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadStatus::Missing;
+        why = "cannot open: " + errnoText();
+        return ReadStatus::Unreadable;
+    }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) {
+        why = "cannot read its size: " + errnoText();
+        return ReadStatus::Unreadable;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = "it is not a file";
+        return ReadStatus::Unreadable;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        why = "the file is too large (" + std::to_string(st.st_size) + " bytes)";
+        return ReadStatus::TooLarge;
+    }
+    // One byte more than the size: a file that grew while read is noticed, never cut.
+    bytes.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            why = "cannot read: " + errnoText();
+            bytes.clear();
+            return ReadStatus::Unreadable;
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    if (done != static_cast<size_t>(st.st_size)) {
+        why = "the file changed while it was read";
+        bytes.clear();
+        return ReadStatus::Unreadable;
+    }
+    bytes.resize(done);
+    return ReadStatus::Read;
+}
+
+std::optional<fs::path> moveAside(const fs::path& file, const std::string& tag, std::string& why) {
+    fs::path base = file;
+    base += "." + tag + "-" + timestamp();
+    fs::path target = base;
+    for (int n = 1;; ++n) {
+        // No replacing: an earlier copy is never lost, even to a racing process.
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+        if (errno == EINVAL || errno == ENOSYS) {
+            // A file system without that rename: check, then rename.
+            std::error_code ec;
+            if (!fs::exists(target, ec) && !ec) {
+                fs::rename(file, target, ec);
+                if (!ec) return target;
+                why = "cannot move it to " + target.string() + ": " + ec.message();
+                return std::nullopt;
+            }
+            errno = EEXIST;
+        }
+        if (errno != EEXIST) {
+            why = "cannot move it to " + target.string() + ": " + errnoText();
+            return std::nullopt;
+        }
+        if (n > 999) {
+            why = "found no free name beside it";
+            return std::nullopt;
+        }
+        target = base;
+        target += "-" + std::to_string(n);
+    }
+}
+
+std::vector<std::string> removeLeftovers(const fs::path& folder, std::string_view of) {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!of.empty() && !(name.starts_with(of) && name.size() > of.size() && name[of.size()] == '.')) continue;
+        const bool oldStyle = name.size() > 4 && name.ends_with(".tmp");
+        const auto owner = tmpOwner(name);
+        if (!oldStyle && (!owner || alive(*owner))) continue;
+        std::error_code typeEc;
+        const auto type = it->symlink_status(typeEc).type();
+        if (typeEc || (type != fs::file_type::regular && type != fs::file_type::symlink)) continue;
+        if (::unlink(it->path().c_str()) == 0) removed.push_back(name);
+    }
+    return removed;
+}
+
+}  // namespace engine::safe_file

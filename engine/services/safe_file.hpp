@@ -1,0 +1,44 @@
+#pragma once
+// File operations for the data folder, written so that a planted symbolic link never redirects a
+// write and a crash never leaves half a file:
+// - replace() writes a temporary file of its own beside the target (created exclusively, never
+//   through a link), syncs it and renames it over the target;
+// - appendLine() appends to a file it opens without following a link;
+// - read() reads a whole file up to a size cap, telling a missing file, one that could not be
+//   read and one too large apart;
+// - moveAside() renames a file to a time-stamped name that no earlier copy holds;
+// - removeLeftovers() removes temporaries of writes that never reached their rename.
+// Temporaries are named "<target>.tmp-<pid>-<n>", so two processes on one folder never collide
+// and a leftover tells whether its writer is still alive.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::safe_file {
+
+// Writes `data` to `target` whole, or leaves the old file untouched; false with the reason.
+bool replace(const std::filesystem::path& target, std::string_view data, std::string& why);
+
+// Appends `line` to `file`, created (owner read-write, others read) when missing; a link at
+// that name is refused. False with the reason.
+bool appendLine(const std::filesystem::path& file, std::string_view line, std::string& why);
+
+enum class ReadStatus { Read, Missing, Unreadable, TooLarge };
+// Reads the regular file at `file` whole when it holds at most `maxBytes` bytes.
+ReadStatus read(const std::filesystem::path& file, std::uintmax_t maxBytes, std::vector<uint8_t>& bytes,
+                std::string& why);
+
+// Renames `file` to "<file>.<tag>-<YYYYMMDD-HHMMSS>" (with "-N" added when that name is
+// taken); the new name, or none with the reason.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, const std::string& tag,
+                                               std::string& why);
+
+// Removes, in `folder`, the temporaries of writes whose process is gone and the plain
+// "<name>.tmp" files older builds left, of every file or only of the file named `of`; the
+// names removed.
+std::vector<std::string> removeLeftovers(const std::filesystem::path& folder, std::string_view of = {});
+
+}  // namespace engine::safe_file

@@ -1,0 +1,158 @@
+#include "engine/services/safe_file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "tests/support/temp_dir.hpp"
+
+using namespace engine;
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> names(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A pid that no process holds any more.
+pid_t deadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(SafeFile, WritesNeverGoThroughALinkPlantedInTheFolder) {
+    TempDir tmp;
+    const fs::path victim = tmp / "outside.txt";
+    writeFile(victim, "keep me");
+    fs::create_directories(tmp / "data");
+    // Every name an older build wrote through, and the target itself.
+    for (const char* name : {"prefs.json.tmp", "analytics.jsonl", "prefs.json"})
+        fs::create_symlink(victim, tmp / "data" / name);
+
+    std::string why;
+    EXPECT_TRUE(safe_file::replace(tmp / "data/prefs.json", "{}", why)) << why;
+    EXPECT_FALSE(fs::is_symlink(tmp / "data/prefs.json"));  // the link was replaced, not followed
+    EXPECT_EQ(readFile(tmp / "data/prefs.json"), "{}");
+
+    EXPECT_FALSE(safe_file::appendLine(tmp / "data/analytics.jsonl", "{\"event\":1}", why));
+    EXPECT_NE(why.find("analytics.jsonl"), std::string::npos);
+    EXPECT_EQ(readFile(victim), "keep me");
+}
+
+TEST(SafeFile, TwoWritersOnOneFileNeverShareATemporary) {
+    TempDir tmp;
+    const fs::path target = tmp / "SaveChar.dat";
+    auto writer = [&](char c, int& failures) {
+        for (int i = 0; i < 200; ++i) {
+            std::string why;
+            if (!safe_file::replace(target, std::string(64, c), why)) ++failures;
+        }
+    };
+    int failuresA = 0, failuresB = 0;
+    std::thread a(writer, 'a', std::ref(failuresA));
+    std::thread b(writer, 'b', std::ref(failuresB));
+    a.join();
+    b.join();
+    EXPECT_EQ(failuresA + failuresB, 0);
+    const std::string last = readFile(target);
+    EXPECT_TRUE(last == std::string(64, 'a') || last == std::string(64, 'b'));
+    EXPECT_EQ(names(tmp.path()), std::vector<std::string>{"SaveChar.dat"});
+}
+
+TEST(SafeFile, LeftoversOfWritersThatAreGoneAreRemoved) {
+    TempDir tmp;
+    const std::string dead = std::to_string(deadPid());
+    const std::string self = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases{
+        {"SaveChar.dat.tmp", true},                    // an older build's fixed name
+        {"prefs.json.tmp", true},
+        {"SaveChar.dat.tmp-" + dead + "-0", true},     // its writer is gone
+        {"prefs.json.tmp-" + self + "-3", false},      // a write still under way
+        {"SaveChar.dat.corrupt-20250101-101010", false},
+        {"SaveChar.dat", false},
+        {"notes.tmp-x-1", false},
+    };
+    for (const auto& c : cases) writeFile(tmp / c.name, "x");
+    fs::create_directories(tmp / "folder.tmp");  // only files are removed
+
+    auto removed = safe_file::removeLeftovers(tmp.path());
+    std::sort(removed.begin(), removed.end());
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::exists(tmp / c.name), !c.removed) << c.name;
+        if (c.removed) expected.push_back(c.name);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removed, expected);
+    EXPECT_TRUE(fs::is_directory(tmp / "folder.tmp"));
+}
+
+TEST(SafeFile, LeftoversCanBeLimitedToOneFile) {
+    TempDir tmp;
+    writeFile(tmp / "prefs.json.tmp", "x");
+    writeFile(tmp / "SaveChar.dat.tmp", "x");
+    EXPECT_EQ(safe_file::removeLeftovers(tmp.path(), "prefs.json"), std::vector<std::string>{"prefs.json.tmp"});
+    EXPECT_TRUE(fs::exists(tmp / "SaveChar.dat.tmp"));
+}
+
+TEST(SafeFile, ReadTellsMissingUnreadableAndTooLargeApart) {
+    TempDir tmp;
+    writeFile(tmp / "small", "12345");
+    writeFile(tmp / "large", "");
+    fs::resize_file(tmp / "large", 1001);  // sparse: no real bytes written
+    fs::create_directories(tmp / "folder");
+    struct Case {
+        const char* name;
+        safe_file::ReadStatus status;
+        std::size_t bytes;
+    };
+    const Case cases[] = {
+        {"small", safe_file::ReadStatus::Read, 5},
+        {"missing", safe_file::ReadStatus::Missing, 0},
+        {"folder", safe_file::ReadStatus::Unreadable, 0},
+        {"large", safe_file::ReadStatus::TooLarge, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes{1, 2, 3};
+        std::string why;
+        EXPECT_EQ(safe_file::read(tmp / c.name, 1000, bytes, why), c.status);
+        EXPECT_EQ(bytes.size(), c.bytes);
+        EXPECT_EQ(why.empty(), c.status == safe_file::ReadStatus::Read || c.status == safe_file::ReadStatus::Missing);
+    }
+}
+
+TEST(SafeFile, MovingAsideTwiceInOneSecondKeepsBothCopies) {
+    TempDir tmp;
+    std::vector<fs::path> aside;
+    for (const char* text : {"first", "second", "third"}) {
+        writeFile(tmp / "prefs.json", text);
+        std::string why;
+        auto moved = safe_file::moveAside(tmp / "prefs.json", "corrupt", why);
+        ASSERT_TRUE(moved) << why;
+        EXPECT_EQ(moved->filename().string().rfind("prefs.json.corrupt-", 0), 0u);
+        EXPECT_EQ(readFile(*moved), text);
+        aside.push_back(*moved);
+    }
+    EXPECT_FALSE(fs::exists(tmp / "prefs.json"));
+    EXPECT_EQ(readFile(aside[0]), "first");  // never overwritten by a later copy
+    EXPECT_EQ(names(tmp.path()).size(), 3u);
+}
+
+}  // namespace
