@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/log.hpp"
-#include "engine/text/utf8.hpp"
+#include "engine/core/text_checks.hpp"
 #include "engine/ui/text.hpp"
 #include "game/frontend/Sm_NameLabel.hpp"
 #include "toolkit/nrbf/NrbfUtf8.hpp"

@@ -39,7 +39,7 @@ int Ft_IAManager::beginGeneration(std::shared_ptr<_IA_DNA> model, std::string pa
     auto stored = _SaveLoad::_TryLoad<_IA_DNA>(Path);
     if (stored.status == _SaveLoad::_LoadStatus::Loaded) {
         BestDNAByFt[0] = std::make_shared<_IA_DNA>(std::move(*stored.record));
-    } else if (stored.status == _SaveLoad::_LoadStatus::Failed) {
+    } else if (stored.status != _SaveLoad::_LoadStatus::Missing) {  // unreadable or not a DNA
         engine::Log::error(kFileError);
     }
 
