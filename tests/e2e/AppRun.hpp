@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/SceneKit.hpp"
+
 namespace e2e {
 
 namespace fs = std::filesystem;
@@ -102,6 +104,21 @@ struct Rgba {
     std::string str() const;
 };
 Rgba rgb(float r, float g, float b);  // from 0..1 floats, as the palette writes them
+
+// The scene kit's palette (app/SceneKit.hpp) as the screenshots show it, opaque; constant
+// expressions, so tests may build their own constants from them at namespace scope.
+namespace palette {
+constexpr Rgba opaque(const engine::Color& c) {
+    auto byte = [](float v) { return static_cast<std::uint8_t>((v < 0 ? 0 : v > 1 ? 1 : v) * 255 + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), 255};
+}
+inline constexpr Rgba background = opaque(app::kit::palette::background);
+inline constexpr Rgba ink = opaque(app::kit::palette::ink);
+inline constexpr Rgba primary = opaque(app::kit::palette::primary);
+inline constexpr Rgba accent = opaque(app::kit::palette::accent);
+inline constexpr Rgba panel = opaque(app::kit::palette::panel);
+inline constexpr Rgba muted = opaque(app::kit::palette::muted);
+}  // namespace palette
 
 class Picture {
 public:

@@ -12,7 +12,7 @@ using ::testing::IsEmpty;
 // by this frame it has been on screen for a while even in a fast build.
 constexpr long kAdUp = 180;
 
-const e2e::Rgba kBackground = e2e::rgb(0.96f, 0.93f, 0.86f);
+const e2e::Rgba kBackground = e2e::palette::background;
 
 TEST(E2eDemoAd, TheAdCoversTheSceneAndBlocksIt) {
     e2e::App app;

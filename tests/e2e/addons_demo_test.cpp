@@ -16,8 +16,8 @@ using ::testing::IsEmpty;
 const e2e::Rgba kSky = e2e::rgb(0.62f, 0.80f, 0.93f);
 const e2e::Rgba kHills = e2e::rgb(0.55f, 0.70f, 0.55f);
 const e2e::Rgba kGround = e2e::rgb(0.55f, 0.42f, 0.30f);
-const e2e::Rgba kPrimary = e2e::rgb(0.36f, 0.25f, 0.55f);
-const e2e::Rgba kAccent = e2e::rgb(0.89f, 0.66f, 0.20f);
+const e2e::Rgba kPrimary = e2e::palette::primary;
+const e2e::Rgba kAccent = e2e::palette::accent;
 const e2e::Rgba kFace = e2e::rgb(0.96f, 0.80f, 0.66f);
 
 // Screen points of the 540 x 960 picture: the world box is 6.75 x 12 units, 80 pixels a unit,

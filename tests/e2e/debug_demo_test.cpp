@@ -10,7 +10,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-const e2e::Rgba kPrimary = e2e::rgb(0.36f, 0.25f, 0.55f);
+const e2e::Rgba kPrimary = e2e::palette::primary;
 const e2e::Rgba kRed = e2e::rgb(1, 0, 0);
 
 TEST(E2eDebugDemo, ReturnOpensTheConsoleForTypingAndTheNextReturnRunsAndClosesIt) {

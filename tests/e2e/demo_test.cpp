@@ -10,10 +10,10 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // The scene kit's palette, as 8-bit colours.
-const e2e::Rgba kBackground = e2e::rgb(0.96f, 0.93f, 0.86f);
-const e2e::Rgba kPrimary = e2e::rgb(0.36f, 0.25f, 0.55f);
-const e2e::Rgba kAccent = e2e::rgb(0.89f, 0.66f, 0.20f);
-const e2e::Rgba kPanel = e2e::rgb(1, 0.99f, 0.96f);
+const e2e::Rgba kBackground = e2e::palette::background;
+const e2e::Rgba kPrimary = e2e::palette::primary;
+const e2e::Rgba kAccent = e2e::palette::accent;
+const e2e::Rgba kPanel = e2e::palette::panel;
 
 TEST(E2eDemo, RendersARealPictureWithItsTexts) {
     e2e::App app;

@@ -16,12 +16,12 @@ using ::testing::IsEmpty;
 using e2e::pixelAt;
 
 const e2e::Rgba kBlack{0, 0, 0, 255};
-const e2e::Rgba kBackground = e2e::rgb(0.96f, 0.93f, 0.86f);
-const e2e::Rgba kPurple = e2e::rgb(0.36f, 0.25f, 0.55f);
-const e2e::Rgba kGold = e2e::rgb(0.89f, 0.66f, 0.20f);
+const e2e::Rgba kBackground = e2e::palette::background;
+const e2e::Rgba kPurple = e2e::palette::primary;
+const e2e::Rgba kGold = e2e::palette::accent;
 const e2e::Rgba kRose = e2e::rgb(0.85f, 0.33f, 0.42f);
 const e2e::Rgba kTeal = e2e::rgb(0.16f, 0.55f, 0.58f);
-const e2e::Rgba kInk = e2e::rgb(0.23f, 0.16f, 0.10f);
+const e2e::Rgba kInk = e2e::palette::ink;
 
 // Whether some pixel of an object's rect (sampled on a grid) is near a colour.
 bool shows(const e2e::Result& r, const std::string& path, const e2e::Rgba& colour, int tolerance) {

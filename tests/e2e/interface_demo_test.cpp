@@ -11,10 +11,10 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-const e2e::Rgba kPrimary = e2e::rgb(0.36f, 0.25f, 0.55f);
-const e2e::Rgba kAccent = e2e::rgb(0.89f, 0.66f, 0.20f);
-const e2e::Rgba kMuted = e2e::rgb(0.55f, 0.50f, 0.45f);
-const e2e::Rgba kPanel = e2e::rgb(1, 0.99f, 0.96f);
+const e2e::Rgba kPrimary = e2e::palette::primary;
+const e2e::Rgba kAccent = e2e::palette::accent;
+const e2e::Rgba kMuted = e2e::palette::muted;
+const e2e::Rgba kPanel = e2e::palette::panel;
 
 std::string line(long frame, const std::string& action, const std::string& args, const std::string& more = "") {
     return "{\"frame\": " + std::to_string(frame) + ", \"" + action + "\": " + args + more + "}";

@@ -13,7 +13,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 namespace fs = std::filesystem;
 
-const e2e::Rgba kBackground = e2e::rgb(0.96f, 0.93f, 0.86f);
+const e2e::Rgba kBackground = e2e::palette::background;
 
 // ---- a nickname when no name is typed ----
 

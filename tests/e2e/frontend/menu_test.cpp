@@ -16,9 +16,9 @@ using ::testing::IsEmpty;
 using ::testing::StartsWith;
 using ::testing::UnorderedElementsAreArray;
 
-const e2e::Rgba kBackground = e2e::rgb(0.96f, 0.93f, 0.86f);
-const e2e::Rgba kPrimary = e2e::rgb(0.36f, 0.25f, 0.55f);
-const e2e::Rgba kAccent = e2e::rgb(0.89f, 0.66f, 0.20f);
+const e2e::Rgba kBackground = e2e::palette::background;
+const e2e::Rgba kPrimary = e2e::palette::primary;
+const e2e::Rgba kAccent = e2e::palette::accent;
 const e2e::Rgba kLocked = e2e::rgb(0.66f, 0.61f, 0.55f);
 const e2e::Rgba kSwitchOff = e2e::rgb(0.64f, 0.60f, 0.55f);
 
