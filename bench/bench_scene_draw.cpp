@@ -63,9 +63,12 @@ void drawFrames(benchmark::State& state, const std::string& scene) {
     auto game = settledScene(state, scene);
     if (game) {
         Engine& e = game->engine();
-        for (auto _ : state) e.frame();
-        const Renderer& r = e.service<Renderer>();
-        const BackendStats& s = const_cast<Renderer&>(r).backend().stats();
+        Renderer& r = e.service<Renderer>();
+        for (auto _ : state) {
+            r.requestDraw();  // a settled scene would otherwise skip its unchanged frames
+            e.frame();
+        }
+        const BackendStats& s = r.backend().stats();
         state.counters["drawCalls"] = s.drawCalls;
         state.counters["commands"] = r.lastFrame().drawn;
         state.counters["triangles"] = s.triangles;
