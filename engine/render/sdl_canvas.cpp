@@ -425,44 +425,7 @@ bool SdlCanvas::drawCoveredOnDevice(const ScreenCommand& cmd, Source& src, Backe
     return true;
 }
 
-void SdlCanvas::draw(const ScreenCommand& cmd, BackendStats& stats, int width, int height) {
-    const int tris = triangleCount(cmd);
-    if (tris == 0) return;
-    Source src = sourceFor(cmd.texture);
-    ++stats.commands;
-    stats.triangles += tris;
-
-    if (cmd.coverage) {
-        const PixelRect screen{0, 0, width, height};
-        PixelRect area = cmd.clip ? intersect(*cmd.clip, screen) : screen;
-        if (cmd.coverage->inverted && cmd.exclude) {
-            // Outside the mask's rect nothing covers it: drawn as usual.
-            ScreenCommand outside = cmd;
-            outside.coverage = nullptr;
-            PixelRect parts[4];
-            const int n = clipParts(outside, width, height, parts);
-            for (int i = 0; i < n; ++i) {
-                setClip(&parts[i]);
-                drawTriangles(outside, src, stats);
-            }
-            setClip(nullptr);
-            area = intersect(area, *cmd.exclude);
-        }
-        // Only the pixels the run may touch.
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (int k = 0; k < 3 * tris; ++k) {
-            const Vec2 p = cmd.vertices[static_cast<std::size_t>(vertexAt(cmd, k))].pos;
-            x0 = std::min(x0, p.x);
-            x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y);
-            y1 = std::max(y1, p.y);
-        }
-        const int bx = static_cast<int>(std::floor(x0)) - 1, by = static_cast<int>(std::floor(y0)) - 1;
-        area = intersect(area, {bx, by, static_cast<int>(std::ceil(x1)) + 1 - bx, static_cast<int>(std::ceil(y1)) + 1 - by});
-        if (!area.empty()) drawCovered(cmd, src, stats, area);
-        return;
-    }
-
+void SdlCanvas::drawClipped(const ScreenCommand& cmd, Source& src, BackendStats& stats, int width, int height) {
     if (!cmd.clip && !cmd.exclude) {
         drawTriangles(cmd, src, stats);
         return;
@@ -474,6 +437,40 @@ void SdlCanvas::draw(const ScreenCommand& cmd, BackendStats& stats, int width, i
         drawTriangles(cmd, src, stats);
     }
     setClip(nullptr);
+}
+
+void SdlCanvas::draw(const ScreenCommand& cmd, BackendStats& stats, int width, int height) {
+    const int tris = triangleCount(cmd);
+    if (tris == 0) return;
+    Source src = sourceFor(cmd.texture);
+    ++stats.commands;
+    stats.triangles += tris;
+    if (!cmd.coverage) {
+        drawClipped(cmd, src, stats, width, height);
+        return;
+    }
+
+    const PixelRect screen{0, 0, width, height};
+    PixelRect area = cmd.clip ? intersect(*cmd.clip, screen) : screen;
+    if (cmd.coverage->inverted && cmd.exclude) {
+        // Outside the mask's rect nothing covers it: drawn as usual.
+        ScreenCommand outside = cmd;
+        outside.coverage = nullptr;
+        drawClipped(outside, src, stats, width, height);
+        area = intersect(area, *cmd.exclude);
+    }
+    // Only the pixels the run may touch.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int k = 0; k < 3 * tris; ++k) {
+        const Vec2 p = cmd.vertices[static_cast<std::size_t>(vertexAt(cmd, k))].pos;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const int bx = static_cast<int>(std::floor(x0)) - 1, by = static_cast<int>(std::floor(y0)) - 1;
+    area = intersect(area, {bx, by, static_cast<int>(std::ceil(x1)) + 1 - bx, static_cast<int>(std::ceil(y1)) + 1 - by});
+    if (!area.empty()) drawCovered(cmd, src, stats, area);
 }
 
 }  // namespace engine

@@ -71,6 +71,8 @@ private:
     // A device's run: one geometry call, whole-texel rectangles on whole pixels.
     void drawSnapped(const ScreenCommand& cmd, Source& src, BackendStats& stats);
     void setClip(const PixelRect* r);
+    // The run once in each part of its clip less its exclusion.
+    void drawClipped(const ScreenCommand& cmd, Source& src, BackendStats& stats, int width, int height);
     // A run with a coverage; `area` is where the coverage applies, not empty.
     void drawCovered(const ScreenCommand& cmd, Source& src, BackendStats& stats, const PixelRect& area);
     bool drawCoveredOnDevice(const ScreenCommand& cmd, Source& src, BackendStats& stats, const PixelRect& area);
