@@ -468,8 +468,10 @@ void SdlCanvas::draw(const ScreenCommand& cmd, BackendStats& stats, int width, i
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
-    const int bx = static_cast<int>(std::floor(x0)) - 1, by = static_cast<int>(std::floor(y0)) - 1;
-    area = intersect(area, {bx, by, static_cast<int>(std::ceil(x1)) + 1 - bx, static_cast<int>(std::ceil(y1)) + 1 - by});
+    // Clamped to just round the screen before they become ints; NaN lands on the screen's edge.
+    auto onScreen = [](float v, int size) { return static_cast<int>(std::fmax(std::fmin(v, size + 2.0f), -2.0f)); };
+    const int bx = onScreen(std::floor(x0), width) - 1, by = onScreen(std::floor(y0), height) - 1;
+    area = intersect(area, {bx, by, onScreen(std::ceil(x1), width) + 1 - bx, onScreen(std::ceil(y1), height) + 1 - by});
     if (!area.empty()) drawCovered(cmd, src, stats, area);
 }
 

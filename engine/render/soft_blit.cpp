@@ -319,9 +319,19 @@ void softCoverage(const SDL_Surface* source, std::span<const Vertex> vertices, s
         if (!(std::fabs(area2) > 1e-6f)) continue;
         const float minX = std::min({a->pos.x, b->pos.x, c->pos.x}), maxX = std::max({a->pos.x, b->pos.x, c->pos.x});
         const float minY = std::min({a->pos.y, b->pos.y, c->pos.y}), maxY = std::max({a->pos.y, b->pos.y, c->pos.y});
-        // Pixels whose centres may fall inside, within the area.
-        const int x0 = std::max(area.x, static_cast<int>(std::floor(minX - 0.5f))), x1 = std::min(area.x + area.w - 1, static_cast<int>(std::ceil(maxX - 0.5f)));
-        const int y0 = std::max(area.y, static_cast<int>(std::floor(minY - 0.5f))), y1 = std::min(area.y + area.h - 1, static_cast<int>(std::ceil(maxY - 0.5f)));
+        if (!std::isfinite(minX + maxX + minY + maxY)) continue;
+        // Pixels whose centres may fall inside, within the area (clamped first: far corners
+        // would not fit an int).
+        auto within = [](float v, int lo, int hi) {
+            return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+        };
+        const int x0 = within(std::floor(minX - 0.5f), area.x, area.x + area.w - 1);
+        const int x1 = within(std::ceil(maxX - 0.5f), area.x, area.x + area.w - 1);
+        const int y0 = within(std::floor(minY - 0.5f), area.y, area.y + area.h - 1);
+        const int y1 = within(std::ceil(maxY - 0.5f), area.y, area.y + area.h - 1);
+        if (minX - 0.5f > static_cast<float>(area.x + area.w) || maxX + 0.5f < static_cast<float>(area.x) ||
+            minY - 0.5f > static_cast<float>(area.y + area.h) || maxY + 0.5f < static_cast<float>(area.y))
+            continue;
         const float inv = 1.0f / area2;
         constexpr float kEdge = -1e-5f;  // a centre on the edge two triangles share is in both
         for (int y = y0; y <= y1; ++y) {
