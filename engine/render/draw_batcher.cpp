@@ -37,6 +37,10 @@ Vertex* DrawBatcher::open(std::size_t n) {
 void DrawBatcher::drop() { used_ = openAt_; }
 
 std::uint32_t DrawBatcher::keyOf(const Key& k) {
+    if (k.coverage) {  // mixed by its coverage on its own: a key no other command shares
+        keys_.push_back(k);
+        return static_cast<std::uint32_t>(keys_.size() - 1);
+    }
     // Neighbours mostly share a key: the last one first, then the few others.
     if (!keys_.empty() && keys_.back() == k) return static_cast<std::uint32_t>(keys_.size() - 1);
     for (std::size_t i = 0; i < keys_.size(); ++i)
@@ -46,7 +50,8 @@ std::uint32_t DrawBatcher::keyOf(const Key& k) {
 }
 
 void DrawBatcher::close(std::span<const int> indices, const TextureRef* texture, const std::optional<PixelRect>& clip,
-                        const std::optional<PixelRect>& exclude, const Material* material, const Bounds& bounds) {
+                        const std::optional<PixelRect>& exclude, const Material* material, const Bounds& bounds,
+                        const ScreenCoverage* coverage) {
     Item it;
     it.firstVertex = static_cast<std::uint32_t>(openAt_);
     it.vertexCount = static_cast<std::uint32_t>(used_ - openAt_);
@@ -58,7 +63,7 @@ void DrawBatcher::close(std::span<const int> indices, const TextureRef* texture,
     }
     indices_.insert(indices_.end(), indices.begin(), indices.begin() + it.indexCount);
     const Texture* tex = texture && *texture ? texture->get() : nullptr;
-    it.key = keyOf({tex, clip, exclude, material});
+    it.key = keyOf({tex, clip, exclude, material, coverage});
     it.texture = tex ? texture : nullptr;
     // A pixel of margin: edges that merely touch may share the pixels they round to.
     it.box = {bounds.x0 - 1, bounds.y0 - 1, bounds.x1 + 1, bounds.y1 + 1};
@@ -142,6 +147,7 @@ void DrawBatcher::draw(RenderBackend& backend) {
         sc.clip = kk.clip;
         sc.exclude = kk.exclude;
         sc.material = kk.material;
+        sc.coverage = kk.coverage;
         backend.draw(sc);
         ++runs_;
     }

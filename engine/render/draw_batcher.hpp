@@ -27,9 +27,10 @@ public:
         float x0, y0, x1, y1;
     };
     // Keeps the opened command. `indices` empty: its vertices three by three. The texture and
-    // material must outlive draw().
+    // material (and coverage) must outlive draw(). A command with a coverage is a run of its own.
     void close(std::span<const int> indices, const TextureRef* texture, const std::optional<PixelRect>& clip,
-               const std::optional<PixelRect>& exclude, const Material* material, const Bounds& bounds);
+               const std::optional<PixelRect>& exclude, const Material* material, const Bounds& bounds,
+               const ScreenCoverage* coverage = nullptr);
     // Forgets the opened command.
     void drop();
     // Orders, joins and draws the commands added since begin().
@@ -43,6 +44,7 @@ private:
         const Texture* texture;
         std::optional<PixelRect> clip, exclude;
         const Material* material;
+        const ScreenCoverage* coverage = nullptr;
         bool operator==(const Key&) const = default;
     };
     struct Item {

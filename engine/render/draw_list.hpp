@@ -42,12 +42,24 @@ struct Vertex {
     Vec2 uv;         // 0..1 over the texture, v down (v = 0 is the top row); ignored without one
 };
 
+// The shape of a mask's graphic: its mesh in world units and the texture whose alpha, times
+// nothing else, says how much of what it encloses shows. Shared by every command it masks.
+struct CoverageMask {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;  // triangles; empty: vertices three by three
+    TextureRef texture;
+};
+
 struct DrawCommand {
     std::vector<Vertex> vertices;
     std::vector<int> indices;        // triangles; empty: vertices taken three by three
     TextureRef texture;              // null: flat colour
     std::optional<Rect> clip;        // world-space rectangle the pixels must fall in
     std::optional<Rect> exclude;     // world-space rectangle the pixels must avoid (inverted mask)
+    // Set when the enclosing mask is not a plain rectangle: inside clip (or, inverted, inside
+    // exclude) the pixels show by the coverage's alpha (inverted: by 1 - alpha).
+    std::shared_ptr<const CoverageMask> coverage;
+    bool coverageInverted = false;
     const Material* material = nullptr;
     int layer = 0;                   // sorting layer: world objects 0, overlay canvases higher
     int order = 0;                   // order within the layer

@@ -19,7 +19,7 @@ public:
 
     void beginFrame(Color32) override {
         ++stats_.frames;
-        stats_.commands = stats_.triangles = stats_.quadCopies = stats_.drawCalls = stats_.uploads = 0;
+        stats_.commands = stats_.triangles = stats_.quadCopies = stats_.drawCalls = stats_.uploads = stats_.coverageMixes = 0;
     }
     void draw(const ScreenCommand& cmd) override {
         ++stats_.commands;

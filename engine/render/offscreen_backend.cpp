@@ -32,7 +32,7 @@ void OffscreenBackend::resize(int width, int height) {
 
 void OffscreenBackend::beginFrame(Color32 background) {
     ++stats_.frames;
-    stats_.commands = stats_.triangles = stats_.quadCopies = stats_.drawCalls = stats_.uploads = 0;
+    stats_.commands = stats_.triangles = stats_.quadCopies = stats_.drawCalls = stats_.uploads = stats_.coverageMixes = 0;
     canvas_->beginFrame(stats_);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     // SDL's clear sets the same value pixel by pixel, at a seventh of a frame's cost.

@@ -25,6 +25,14 @@ struct PixelRect {
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b);
 
+// A mask's coverage in screen pixels (see CoverageMask).
+struct ScreenCoverage {
+    std::span<const Vertex> vertices;
+    std::span<const int> indices;
+    const TextureRef* texture = nullptr;
+    bool inverted = false;
+};
+
 // A run of triangles in screen space sharing texture, clip, exclusion and material: one or more
 // DrawCommands joined (DrawBatcher), drawn with one device call.
 struct ScreenCommand {
@@ -34,6 +42,10 @@ struct ScreenCommand {
     std::optional<PixelRect> clip;      // draw only inside
     std::optional<PixelRect> exclude;   // and never inside
     const Material* material = nullptr;
+    // Null on the fast path. Otherwise the run is one command: inside its clip (inverted: inside
+    // clip and exclude) it shows by the coverage's alpha (1 - alpha), as drawn then mixed with
+    // what was there; an inverted one draws outside exclude as usual.
+    const ScreenCoverage* coverage = nullptr;
 };
 
 // The rectangles, inside a width x height output, that a command may draw in: its clip less its
@@ -47,6 +59,7 @@ struct BackendStats {
     int quadCopies = 0;    // this frame, drawn as rectangle copies rather than triangles
     int drawCalls = 0;     // this frame, calls handed to the device: one per run and clip part
     int uploads = 0;       // this frame, textures sent to the device
+    int coverageMixes = 0; // this frame, runs drawn aside and mixed by a mask's coverage
     std::size_t cachedTextures = 0;
 };
 

@@ -138,8 +138,29 @@ void Renderer::sortList(DrawList& list) {
     sorted_.clear();
 }
 
+const ScreenCoverage* Renderer::screenCoverage(const CoverageMask& mask, bool inverted, const Affine2& m) {
+    for (std::size_t i = 0; i < coveragesUsed_; ++i) {
+        CoverageSlot& s = *coverages_[i];
+        if (s.source == &mask && s.view.inverted == inverted) return &s.view;
+    }
+    if (coveragesUsed_ == coverages_.size()) coverages_.push_back(std::make_unique<CoverageSlot>());
+    CoverageSlot& s = *coverages_[coveragesUsed_++];
+    s.source = &mask;
+    s.vertices.resize(mask.vertices.size());
+    for (std::size_t i = 0; i < mask.vertices.size(); ++i) {
+        s.vertices[i] = mask.vertices[i];
+        s.vertices[i].pos = m.apply(mask.vertices[i].pos);
+    }
+    s.view.vertices = s.vertices;
+    s.view.indices = mask.indices;
+    s.view.texture = mask.texture ? &mask.texture : nullptr;
+    s.view.inverted = inverted;
+    return &s.view;
+}
+
 void Renderer::drawAll(const Camera& camera) {
     const Affine2 m = camera.worldToScreenMatrix();
+    coveragesUsed_ = 0;
     const float w = static_cast<float>(backend_->width()), h = static_cast<float>(backend_->height());
     batcher_.begin(backend_->width(), backend_->height());
     for (const DrawCommand& cmd : list_.commands()) {
@@ -170,7 +191,9 @@ void Renderer::drawAll(const Camera& camera) {
         std::optional<PixelRect> clip, exclude;
         if (cmd.clip) clip = toPixels(m, *cmd.clip);
         if (cmd.exclude) exclude = toPixels(m, *cmd.exclude);
-        batcher_.close(cmd.indices, cmd.texture ? &cmd.texture : nullptr, clip, exclude, cmd.material, {x0, y0, x1, y1});
+        const ScreenCoverage* coverage = cmd.coverage ? screenCoverage(*cmd.coverage, cmd.coverageInverted, m) : nullptr;
+        batcher_.close(cmd.indices, cmd.texture ? &cmd.texture : nullptr, clip, exclude, cmd.material, {x0, y0, x1, y1},
+                       coverage);
         ++info_.drawn;
     }
     batcher_.draw(*backend_);

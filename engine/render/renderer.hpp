@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/draw_batcher.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/material.hpp"
@@ -87,6 +88,8 @@ private:
     // DrawList::sort's order, moving each command once.
     void sortList(DrawList& list);
     void drawAll(const Camera& camera);
+    // The coverage in screen pixels, made once per frame for all the commands it masks.
+    const ScreenCoverage* screenCoverage(const CoverageMask& mask, bool inverted, const Affine2& m);
     void postRender(Camera& camera);
 
     std::unique_ptr<RenderBackend> backend_;
@@ -110,6 +113,13 @@ private:
     std::size_t knownTypes_ = 0;
     std::vector<std::uint32_t> order_;    // sortList's scratch, reused
     std::vector<DrawCommand> sorted_;
+    struct CoverageSlot {
+        const CoverageMask* source = nullptr;
+        std::vector<Vertex> vertices;
+        ScreenCoverage view;
+    };
+    std::vector<std::unique_ptr<CoverageSlot>> coverages_;  // the first coveragesUsed_ are this frame's
+    std::size_t coveragesUsed_ = 0;
 };
 
 }  // namespace engine

@@ -123,10 +123,10 @@ void SdlCanvas::beginFrame(BackendStats& stats) {
     sdlPending_ = true;  // the backend's clear
 }
 
-SdlCanvas::Source SdlCanvas::sourceFor(const ScreenCommand& cmd) {
+SdlCanvas::Source SdlCanvas::sourceFor(const TextureRef* texture) {
     Source src;
-    if (!cmd.texture || !*cmd.texture) return src;
-    const TextureRef& t = *cmd.texture;
+    if (!texture || !*texture) return src;
+    const TextureRef& t = *texture;
     SDL_Surface* s = t->surface();
     if (!s || s->w <= 0 || s->h <= 0) return src;
     Entry& e = cache_[t->textureId()];
@@ -324,13 +324,108 @@ void SdlCanvas::drawTriangles(const ScreenCommand& cmd, Source& src, BackendStat
     drawGeometry(cmd, src, stats, pending, tris - pending);
 }
 
-void SdlCanvas::draw(const ScreenCommand& cmd, BackendStats& stats, int width, int height) {
-    const int tris = triangleCount(cmd);
-    if (tris == 0) return;
-    Source src = sourceFor(cmd);
-    ++stats.commands;
-    stats.triangles += tris;
+void SdlCanvas::drawCovered(const ScreenCommand& cmd, Source& src, BackendStats& stats, const PixelRect& area) {
+    ++stats.coverageMixes;
+    if (!direct_) {
+        if (drawCoveredOnDevice(cmd, src, stats, area)) return;
+        setClip(&area);  // no scratch target: the mask's rect, as before shapes
+        drawTriangles(cmd, src, stats);
+        setClip(nullptr);
+        return;
+    }
+    if (sdlPending_) {
+        SDL_RenderFlush(renderer_);
+        sdlPending_ = false;
+    }
+    const std::size_t n = static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h);
+    before_.resize(n);
+    for (int y = 0; y < area.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(direct_->pixels) +
+                                                                 (area.y + y) * direct_->pitch) + area.x;
+        std::copy_n(row, area.w, before_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(area.w));
+    }
+    setClip(&area);
+    drawTriangles(cmd, src, stats);
+    setClip(nullptr);
+    if (sdlPending_) {
+        SDL_RenderFlush(renderer_);
+        sdlPending_ = false;
+    }
+    const ScreenCoverage& cov = *cmd.coverage;
+    Source mask = sourceFor(cov.texture);
+    coverage_.resize(n);
+    softCoverage(mask.entry ? pixels(mask) : nullptr, cov.vertices, cov.indices, area, coverage_.data());
+    if (cov.inverted)
+        for (std::uint8_t& c : coverage_) c = static_cast<std::uint8_t>(255 - c);
+    softMix(*direct_, area, before_.data(), coverage_.data());
+}
 
+bool SdlCanvas::drawCoveredOnDevice(const ScreenCommand& cmd, Source& src, BackendStats& stats, const PixelRect& area) {
+    // The frame's target is copied into a scratch target of its size, the run drawn there, the
+    // scratch's alpha replaced by the coverage and the scratch blended back: what was there shows
+    // by 1 - coverage, the run's result by the coverage.
+    SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
+    if (deviceCoverageFailed_ || !frame) return false;
+    int fw = 0, fh = 0;
+    SDL_QueryTexture(frame, nullptr, nullptr, &fw, &fh);
+    if (!scratch_ || scratchW_ != fw || scratchH_ != fh) {
+        scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, fw, fh));
+        scratchW_ = fw;
+        scratchH_ = fh;
+    }
+    const SDL_BlendMode replaceAlpha =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode subtractAlpha =  // dst alpha - src alpha
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
+    const ScreenCoverage& cov = *cmd.coverage;
+    Source mask = sourceFor(cov.texture);
+    SDL_Texture* maskTex = device(mask, stats);
+    const SDL_BlendMode maskMode = cov.inverted ? subtractAlpha : replaceAlpha;
+    if (!scratch_ || SDL_SetRenderDrawBlendMode(renderer_, replaceAlpha) != 0 ||
+        (maskTex && SDL_SetTextureBlendMode(maskTex, maskMode) != 0)) {
+        Log::warning(std::string("masks clip to their rectangle on this device: ") + SDL_GetError());
+        deviceCoverageFailed_ = true;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        if (maskTex) SDL_SetTextureBlendMode(maskTex, SDL_BLENDMODE_BLEND);
+        return false;
+    }
+    const SDL_Rect r{area.x, area.y, area.w, area.h};
+    SDL_SetRenderTarget(renderer_, scratch_.get());
+    setClip(&area);
+    SDL_BlendMode frameMode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(frame, &frameMode);
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame, &r, &r);
+    SDL_SetTextureBlendMode(frame, frameMode);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    drawTriangles(cmd, src, stats);
+    // Alpha only: 0 (or 1 when inverted) over the area, then the coverage's.
+    SDL_SetRenderDrawBlendMode(renderer_, replaceAlpha);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, cov.inverted ? 255 : 0);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, maskMode);  // a coverage without a texture draws with it
+    coverageVertices_.assign(cov.vertices.begin(), cov.vertices.end());
+    for (Vertex& v : coverageVertices_) v.color = {255, 255, 255, 255};
+    if (maskTex) setMod(*mask.entry, {255, 255, 255, 255});
+    const Vertex* v = coverageVertices_.data();
+    SDL_RenderGeometryRaw(renderer_, maskTex, &v->pos.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&v->color),
+                          sizeof(Vertex), &v->uv.x, sizeof(Vertex), static_cast<int>(coverageVertices_.size()),
+                          cov.indices.empty() ? nullptr : cov.indices.data(), static_cast<int>(cov.indices.size()),
+                          cov.indices.empty() ? 0 : static_cast<int>(sizeof(int)));
+    if (maskTex) SDL_SetTextureBlendMode(maskTex, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, frame);
+    setClip(&area);
+    SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, scratch_.get(), &r, &r);
+    setClip(nullptr);
+    return true;
+}
+
+void SdlCanvas::drawClipped(const ScreenCommand& cmd, Source& src, BackendStats& stats, int width, int height) {
     if (!cmd.clip && !cmd.exclude) {
         drawTriangles(cmd, src, stats);
         return;
@@ -342,6 +437,42 @@ void SdlCanvas::draw(const ScreenCommand& cmd, BackendStats& stats, int width, i
         drawTriangles(cmd, src, stats);
     }
     setClip(nullptr);
+}
+
+void SdlCanvas::draw(const ScreenCommand& cmd, BackendStats& stats, int width, int height) {
+    const int tris = triangleCount(cmd);
+    if (tris == 0) return;
+    Source src = sourceFor(cmd.texture);
+    ++stats.commands;
+    stats.triangles += tris;
+    if (!cmd.coverage) {
+        drawClipped(cmd, src, stats, width, height);
+        return;
+    }
+
+    const PixelRect screen{0, 0, width, height};
+    PixelRect area = cmd.clip ? intersect(*cmd.clip, screen) : screen;
+    if (cmd.coverage->inverted && cmd.exclude) {
+        // Outside the mask's rect nothing covers it: drawn as usual.
+        ScreenCommand outside = cmd;
+        outside.coverage = nullptr;
+        drawClipped(outside, src, stats, width, height);
+        area = intersect(area, *cmd.exclude);
+    }
+    // Only the pixels the run may touch.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int k = 0; k < 3 * tris; ++k) {
+        const Vec2 p = cmd.vertices[static_cast<std::size_t>(vertexAt(cmd, k))].pos;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    // Clamped to just round the screen before they become ints; NaN lands on the screen's edge.
+    auto onScreen = [](float v, int size) { return static_cast<int>(std::fmax(std::fmin(v, size + 2.0f), -2.0f)); };
+    const int bx = onScreen(std::floor(x0), width) - 1, by = onScreen(std::floor(y0), height) - 1;
+    area = intersect(area, {bx, by, onScreen(std::ceil(x1), width) + 1 - bx, onScreen(std::ceil(y1), height) + 1 - by});
+    if (!area.empty()) drawCovered(cmd, src, stats, area);
 }
 
 }  // namespace engine

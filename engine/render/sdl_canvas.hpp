@@ -6,6 +6,9 @@
 // software renderer draws on, axis-aligned, unflipped, single-colour quads of whole texels are
 // copied straight into it (soft_blit.hpp, no device texture needed) and the rest goes through
 // SDL's geometry, in order; the run still counts as one call, its copies as quadCopies.
+// A run with a mask's coverage is drawn aside and mixed back by the coverage: on the surface, by
+// keeping its pixels before and mixing them in (soft_blit.hpp); on a device, through a scratch
+// target whose alpha the coverage replaces, blended back over the frame.
 // Owned by a backend after its renderer, so the textures go before the renderer does.
 #include <cstdint>
 #include <memory>
@@ -53,7 +56,7 @@ private:
         int width = 0, height = 0;
     };
 
-    Source sourceFor(const ScreenCommand& cmd);
+    Source sourceFor(const TextureRef* texture);
     // Device texture, uploaded when new or changed; null on failure.
     SDL_Texture* device(Source& src, BackendStats& stats);
     // ARGB8888 pixels for direct drawing.
@@ -68,12 +71,23 @@ private:
     // A device's run: one geometry call, whole-texel rectangles on whole pixels.
     void drawSnapped(const ScreenCommand& cmd, Source& src, BackendStats& stats);
     void setClip(const PixelRect* r);
+    // The run once in each part of its clip less its exclusion.
+    void drawClipped(const ScreenCommand& cmd, Source& src, BackendStats& stats, int width, int height);
+    // A run with a coverage; `area` is where the coverage applies, not empty.
+    void drawCovered(const ScreenCommand& cmd, Source& src, BackendStats& stats, const PixelRect& area);
+    bool drawCoveredOnDevice(const ScreenCommand& cmd, Source& src, BackendStats& stats, const PixelRect& area);
 
     SDL_Renderer* renderer_;
     SDL_Surface* direct_;
     std::unordered_map<std::uint64_t, Entry> cache_;
     std::vector<Vertex> snapped_;  // drawSnapped's vertices, reused
     PixelRect clip_{0, 0, 1 << 30, 1 << 30};
+    std::vector<std::uint32_t> before_;   // drawCovered's pixels as they were, reused
+    std::vector<std::uint8_t> coverage_;  // and its coverage
+    std::vector<Vertex> coverageVertices_;
+    SdlTexturePtr scratch_;               // a device's target for covered runs
+    int scratchW_ = 0, scratchH_ = 0;
+    bool deviceCoverageFailed_ = false;
     bool sdlPending_ = false;  // SDL has queued drawing that direct copies must wait for
     long frame_ = 0;
 };

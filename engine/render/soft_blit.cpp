@@ -284,4 +284,93 @@ void softResample(const SDL_Surface& source, const PixelRect& src, SDL_Surface& 
     }
 }
 
+namespace {
+
+// The source's alpha at uv (0..1, v down), filtered between the four nearest texels.
+float alphaAt(const SDL_Surface& source, float u, float v) {
+    const float fx = std::clamp(u * static_cast<float>(source.w) - 0.5f, 0.0f, static_cast<float>(source.w - 1));
+    const float fy = std::clamp(v * static_cast<float>(source.h) - 0.5f, 0.0f, static_cast<float>(source.h - 1));
+    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    const int x1 = std::min(x0 + 1, source.w - 1), y1 = std::min(y0 + 1, source.h - 1);
+    const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+    auto a = [&](int x, int y) {
+        const auto* row = reinterpret_cast<const u32*>(static_cast<const std::uint8_t*>(source.pixels) + y * source.pitch);
+        return static_cast<float>(row[x] >> 24);
+    };
+    const float top = a(x0, y0) + (a(x1, y0) - a(x0, y0)) * tx;
+    const float bottom = a(x0, y1) + (a(x1, y1) - a(x0, y1)) * tx;
+    return top + (bottom - top) * ty;
+}
+
+}  // namespace
+
+void softCoverage(const SDL_Surface* source, std::span<const Vertex> vertices, std::span<const int> indices,
+                  const PixelRect& area, std::uint8_t* out) {
+    if (area.empty()) return;
+    std::fill_n(out, static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h), std::uint8_t{0});
+    const std::size_t corners = indices.empty() ? vertices.size() / 3 * 3 : indices.size() / 3 * 3;
+    auto vertexAt = [&](std::size_t k) -> const Vertex* {
+        const std::size_t i = indices.empty() ? k : static_cast<std::size_t>(indices[k]);
+        return i < vertices.size() ? &vertices[i] : nullptr;
+    };
+    for (std::size_t k = 0; k < corners; k += 3) {
+        const Vertex *a = vertexAt(k), *b = vertexAt(k + 1), *c = vertexAt(k + 2);
+        if (!a || !b || !c) continue;
+        const float area2 = (b->pos.x - a->pos.x) * (c->pos.y - a->pos.y) - (b->pos.y - a->pos.y) * (c->pos.x - a->pos.x);
+        if (!(std::fabs(area2) > 1e-6f)) continue;
+        const float minX = std::min({a->pos.x, b->pos.x, c->pos.x}), maxX = std::max({a->pos.x, b->pos.x, c->pos.x});
+        const float minY = std::min({a->pos.y, b->pos.y, c->pos.y}), maxY = std::max({a->pos.y, b->pos.y, c->pos.y});
+        if (!std::isfinite(minX + maxX + minY + maxY)) continue;
+        // Pixels whose centres may fall inside, within the area (clamped first: far corners
+        // would not fit an int).
+        auto within = [](float v, int lo, int hi) {
+            return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+        };
+        const int x0 = within(std::floor(minX - 0.5f), area.x, area.x + area.w - 1);
+        const int x1 = within(std::ceil(maxX - 0.5f), area.x, area.x + area.w - 1);
+        const int y0 = within(std::floor(minY - 0.5f), area.y, area.y + area.h - 1);
+        const int y1 = within(std::ceil(maxY - 0.5f), area.y, area.y + area.h - 1);
+        if (minX - 0.5f > static_cast<float>(area.x + area.w) || maxX + 0.5f < static_cast<float>(area.x) ||
+            minY - 0.5f > static_cast<float>(area.y + area.h) || maxY + 0.5f < static_cast<float>(area.y))
+            continue;
+        const float inv = 1.0f / area2;
+        constexpr float kEdge = -1e-5f;  // a centre on the edge two triangles share is in both
+        for (int y = y0; y <= y1; ++y) {
+            const float py = static_cast<float>(y) + 0.5f;
+            std::uint8_t* row = out + static_cast<std::size_t>(y - area.y) * static_cast<std::size_t>(area.w);
+            for (int x = x0; x <= x1; ++x) {
+                const float px = static_cast<float>(x) + 0.5f;
+                const float wa = ((b->pos.x - px) * (c->pos.y - py) - (b->pos.y - py) * (c->pos.x - px)) * inv;
+                const float wb = ((c->pos.x - px) * (a->pos.y - py) - (c->pos.y - py) * (a->pos.x - px)) * inv;
+                const float wc = 1.0f - wa - wb;
+                if (wa < kEdge || wb < kEdge || wc < kEdge) continue;
+                float alpha = 255;
+                if (source) {
+                    const float u = wa * a->uv.x + wb * b->uv.x + wc * c->uv.x;
+                    const float v = wa * a->uv.y + wb * b->uv.y + wc * c->uv.y;
+                    alpha = alphaAt(*source, u, v);
+                }
+                const auto cov = static_cast<std::uint8_t>(std::clamp(std::lround(alpha), 0L, 255L));
+                std::uint8_t& o = row[x - area.x];
+                o = std::max(o, cov);  // overlapping triangles cover once
+            }
+        }
+    }
+}
+
+void softMix(SDL_Surface& target, const PixelRect& area, const std::uint32_t* before, const std::uint8_t* coverage) {
+    for (int y = 0; y < area.h; ++y) {
+        u32* row = reinterpret_cast<u32*>(static_cast<std::uint8_t*>(target.pixels) + (area.y + y) * target.pitch) + area.x;
+        const u32* was = before + static_cast<std::size_t>(y) * static_cast<std::size_t>(area.w);
+        const std::uint8_t* cov = coverage + static_cast<std::size_t>(y) * static_cast<std::size_t>(area.w);
+        for (int x = 0; x < area.w; ++x) {
+            const u32 c = cov[x], ic = 255 - c, now = row[x], old = was[x];
+            u32 mixed = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                mixed |= u32(div255(static_cast<u16>(((now >> shift) & 255) * c + ((old >> shift) & 255) * ic))) << shift;
+            row[x] = mixed;
+        }
+    }
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 // costs several times these loops, and rectangles are most of what a frame draws.
 // Blending is SDL's "blend" mode: out = src * a + dst * (1 - a), alpha a + dstA * (1 - a).
 #include <cstdint>
+#include <span>
 
 #include "engine/core/math.hpp"
 #include "engine/render/render_backend.hpp"
@@ -34,5 +35,15 @@ void softCopy(SDL_Surface& target, const PixelRect& dst, const PixelRect& clip, 
 // The texels softCopy would blend for a copy of src onto a w x h rectangle, filtered, into `out`
 // (ARGB8888, w x h): copying them same-size later gives the same pixels, without filtering again.
 void softResample(const SDL_Surface& source, const PixelRect& src, SDL_Surface& out);
+
+// How much of each pixel of `area` a mask's triangles cover, 0..255 row by row into out
+// (area.w * area.h): the alpha of `source` (ARGB8888; null: opaque) filtered bilinearly at the
+// pixel's centre, 0 where no triangle is. Vertex colours do not count.
+void softCoverage(const SDL_Surface* source, std::span<const Vertex> vertices, std::span<const int> indices,
+                  const PixelRect& area, std::uint8_t* out);
+
+// Mixes the pixels of `area` with `before` (the same pixels earlier, row by row): the target
+// keeps coverage c of itself and 1 - c of before.
+void softMix(SDL_Surface& target, const PixelRect& area, const std::uint32_t* before, const std::uint8_t* coverage);
 
 }  // namespace engine

@@ -88,7 +88,7 @@ void WindowBackend::beginFrame(Color32 background) {
         return;
     }
     ++stats_.frames;
-    stats_.commands = stats_.triangles = stats_.quadCopies = stats_.drawCalls = stats_.uploads = 0;
+    stats_.commands = stats_.triangles = stats_.quadCopies = stats_.drawCalls = stats_.uploads = stats_.coverageMixes = 0;
     canvas_->beginFrame(stats_);
     ensureTarget(width(), height());
     if (target_) SDL_SetRenderTarget(renderer_.get(), target_.get());

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -60,6 +62,10 @@ struct Canvas::DrawState {
     std::optional<Rect> clip;       // intersection of the enclosing masks' rects
     std::optional<Rect> outerClip;  // the clip outside the nearest Mask
     std::optional<Rect> maskRect;   // the nearest Mask's rect
+    Graphic* maskGraphic = nullptr; // and its graphic, whose shape it takes
+    Affine2 maskToWorld;
+    Rect maskLocalRect{};
+    float maskPixelScale = 1;
     const Canvas* nearest = nullptr;  // the nearest canvas on the object or above, enabled or not
     Rect parentRect{};                // the parent's rect when it has one (as RectTransform takes it)
 };
@@ -307,6 +313,14 @@ void Canvas::walk(const GameObject& go, const DrawState& parentState, Walk& w, F
         if (mask) {
             childState.outerClip = state.clip;
             childState.maskRect = r;
+            childState.maskGraphic = nullptr;
+            for (std::size_t i = 0; i < graphicCount && !childState.maskGraphic; ++i) {
+                if (!graphics[i]->enabled()) continue;
+                childState.maskGraphic = graphics[i];
+                childState.maskToWorld = at.localToWorld;
+                childState.maskLocalRect = rect;
+                childState.maskPixelScale = at.pixelScale();
+            }
         }
         childState.clip = intersect(state.clip, r);
     }
@@ -330,10 +344,65 @@ void Canvas::forEachGraphic(F&& f) const {
     walk(gameObject(), root, w, f);
 }
 
+bool Canvas::opaqueTexels(const Texture& texture, int x0, int y0, int x1, int y1) {
+    for (const OpaqueTexels& o : opaque_)
+        if (o.texture == texture.textureId() && o.version == texture.version() && o.x0 == x0 && o.y0 == y0 && o.x1 == x1 &&
+            o.y1 == y1)
+            return o.opaque;
+    SDL_Surface* s = texture.surface();
+    bool opaque = s != nullptr;
+    if (s) {
+        // Both pixel formats a texture may have keep alpha in the top byte.
+        SDL_LockSurface(s);
+        for (int y = std::max(y0, 0); opaque && y < std::min(y1, s->h); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = std::max(x0, 0); opaque && x < std::min(x1, s->w); ++x) opaque = (row[x] >> 24) == 255;
+        }
+        SDL_UnlockSurface(s);
+    }
+    if (opaque_.size() >= 64) opaque_.clear();
+    opaque_.push_back({texture.textureId(), texture.version(), x0, y0, x1, y1, opaque});
+    return opaque;
+}
+
+std::shared_ptr<const CoverageMask> Canvas::coverageOf(const DrawState& s) {
+    Graphic* g = s.maskGraphic;
+    if (!g) return nullptr;
+    for (const auto& [graphic, coverage] : frameCoverages_)
+        if (graphic == g) return coverage;
+    std::shared_ptr<CoverageMask> coverage;
+    TextureRef texture = g->mainTexture();
+    if (texture && !g->texturePerQuad() && texture->width() > 0 && texture->height() > 0) {
+        const UIMesh& mesh = g->meshInCanvas(s.maskLocalRect, s.maskPixelScale);
+        float u0 = 1e30f, v0 = 1e30f, u1 = -1e30f, v1 = -1e30f;
+        for (const UIVertex& v : mesh.vertices) {
+            u0 = std::min(u0, v.uv0[0]);
+            u1 = std::max(u1, v.uv0[0]);
+            v0 = std::min(v0, v.uv0[1]);
+            v1 = std::max(v1, v.uv0[1]);
+        }
+        const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+        if (!mesh.empty() && !opaqueTexels(*texture, static_cast<int>(std::floor(u0 * tw)), static_cast<int>(std::floor(v0 * th)),
+                                           static_cast<int>(std::ceil(u1 * tw)), static_cast<int>(std::ceil(v1 * th)))) {
+            coverage = std::make_shared<CoverageMask>();
+            coverage->texture = texture;
+            coverage->indices = mesh.indices;
+            coverage->vertices.resize(mesh.vertices.size());
+            for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+                const UIVertex& v = mesh.vertices[i];
+                coverage->vertices[i] = {s.maskToWorld.apply(v.position.xy()), {255, 255, 255, 255}, {v.uv0[0], v.uv0[1]}};
+            }
+        }
+    }
+    frameCoverages_.emplace_back(g, coverage);
+    return coverage;
+}
+
 void Canvas::collectDraw(DrawList& list) {
     if (!drawsItself()) return;
     UISystem::get().prepareFrame();
     frameMaterials_.clear();
+    frameCoverages_.clear();
     auto emit = [&](Graphic& g, const DrawState& s, int, bool visible, const Placement& at) {
         if (!visible) return;
         const UIMesh& mesh = g.meshInCanvas(at.rect, at.pixelScale());
@@ -350,6 +419,10 @@ void Canvas::collectDraw(DrawList& list) {
         DrawCommand base;
         base.clip = outside ? s.outerClip : s.clip;
         if (outside) base.exclude = s.maskRect;
+        if (s.maskGraphic) {
+            base.coverage = coverageOf(s);
+            base.coverageInverted = outside;
+        }
         base.material = material.get();
         base.layer = sortingLayer_;
         base.order = sortingOrder_;

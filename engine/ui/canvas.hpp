@@ -9,6 +9,7 @@
 // that order (the draw list's sort is stable, so hierarchy order is draw order). It applies
 // canvas-group alpha, rect clipping by RectMask2D and Mask, and the exclude rect of graphics
 // drawn outside their Mask. A canvas below another is part of it unless it overrides sorting.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "engine/ui/screen_view.hpp"
 
 namespace engine {
+
+struct CoverageMask;
+class Texture;
 
 class DrawList;
 class Graphic;
@@ -75,6 +79,10 @@ private:
     void walk(const GameObject& go, const DrawState& state, Walk& w, F& f) const;
     template <class F>
     void forEachGraphic(F&& f) const;
+    // The shape of the mask graphic the state names, or null when it is a plain opaque
+    // rectangle (the clip rects serve); once per mask and frame.
+    std::shared_ptr<const CoverageMask> coverageOf(const DrawState& s);
+    bool opaqueTexels(const Texture& texture, int x0, int y0, int x1, int y1);
 
     std::optional<ScreenView> view_;
     int sortingLayer_ = 0;
@@ -82,6 +90,14 @@ private:
     bool overrideSorting_ = false;
     // Materials drawn this frame, kept alive for the renderer (graphics may answer with copies).
     std::vector<std::shared_ptr<const Material>> frameMaterials_;
+    std::vector<std::pair<const Graphic*, std::shared_ptr<const CoverageMask>>> frameCoverages_;
+    // Whether a texture's texels are all opaque in a rectangle, by texture, version and rectangle.
+    struct OpaqueTexels {
+        std::uint64_t texture, version;
+        int x0, y0, x1, y1;
+        bool opaque;
+    };
+    std::vector<OpaqueTexels> opaque_;
 };
 
 }  // namespace engine

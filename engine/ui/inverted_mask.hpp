@@ -1,7 +1,8 @@
 #pragma once
 // InvertedMask: an image drawn only outside the Mask that encloses it (a hole in a curtain, the
 // circle wipe). Its material is a copy of the image's with the integer "_StencilComp" set to 6
-// ("not equal"), which the canvas turns into the mask rect as the command's exclude rect.
+// ("not equal"), which the canvas turns into the mask rect as the command's exclude rect, and
+// inside it into the mask graphic's shape when that is not a plain opaque rectangle.
 // Without an enclosing Mask nothing passes the comparison, so nothing is drawn.
 #include <memory>
 

@@ -111,12 +111,23 @@ TEST_F(E2eEffectsOpen, TextGradientsColourTheLetters) {
     for (const auto& c : {kPurple, kTeal, kGold, kRose}) EXPECT_TRUE(shows(r, "Canvas/CornerText", c, 30)) << c.str();
 }
 
-TEST_F(E2eEffectsOpen, TheInvertedMaskDarkensOnlyOutsideItsMask) {
+// The hole is round: the curtain darkens the corners of the mask's square but not its circle.
+TEST_F(E2eEffectsOpen, TheInvertedMaskDarkensOnlyOutsideItsRoundMask) {
     const auto& r = *result;
-    const auto outside = pixelAt(r, "Canvas/Scenery", 0.05f, 0.5f);
-    EXPECT_LT(std::max({outside.r, outside.g, outside.b}), 80) << outside.str();
-    const auto inside = pixelAt(r, "Canvas/Scenery/Hole", 0.5f, 0.15f);
-    EXPECT_GT(std::max({inside.r, inside.g, inside.b}), 150) << inside.str();
+    struct Probe {
+        const char* path;
+        float fx, fy;
+        bool dark;
+    };
+    for (Probe p : {Probe{"Canvas/Scenery", 0.05f, 0.5f, true}, Probe{"Canvas/Scenery/Hole", 0.5f, 0.15f, false},
+                    Probe{"Canvas/Scenery/Hole", 0.15f, 0.5f, false}, Probe{"Canvas/Scenery/Hole", 0.08f, 0.08f, true},
+                    Probe{"Canvas/Scenery/Hole", 0.92f, 0.08f, true}, Probe{"Canvas/Scenery/Hole", 0.92f, 0.92f, true},
+                    Probe{"Canvas/Scenery/Hole", 0.08f, 0.92f, true}}) {
+        const auto c = pixelAt(r, p.path, p.fx, p.fy);
+        const int brightest = std::max({c.r, c.g, c.b});
+        if (p.dark) EXPECT_LT(brightest, 80) << p.path << " " << p.fx << ", " << p.fy << ": " << c.str();
+        else EXPECT_GT(brightest, 150) << p.path << " " << p.fx << ", " << p.fy << ": " << c.str();
+    }
 }
 
 // Stats 80, 55, 95, 40, 70 over a pale full shape, the marker dots at the full length.

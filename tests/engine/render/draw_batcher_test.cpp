@@ -22,6 +22,7 @@ public:
         const Texture* texture;
         std::optional<PixelRect> clip;
         std::vector<float> triangleX;
+        const ScreenCoverage* coverage = nullptr;
     };
     std::vector<Run> runs;
 
@@ -30,7 +31,7 @@ public:
     int height() const override { return 960; }
     void beginFrame(Color32) override {}
     void draw(const ScreenCommand& cmd) override {
-        Run r{cmd.texture ? cmd.texture->get() : nullptr, cmd.clip, {}};
+        Run r{cmd.texture ? cmd.texture->get() : nullptr, cmd.clip, {}, cmd.coverage};
         for (std::size_t i = 0; i < cmd.indices.size(); i += 3)
             r.triangleX.push_back(cmd.vertices[static_cast<std::size_t>(cmd.indices[i])].pos.x);
         runs.push_back(std::move(r));
@@ -125,6 +126,36 @@ TEST(DrawBatcherTest, CommandsOfNoWholeTriangleAreDroppedAndUnindexedOnesTakeThe
     ASSERT_EQ(rec.runs.size(), 1u);
     EXPECT_EQ(rec.runs[0].triangleX, (std::vector<float>{100, 103}));
     EXPECT_EQ(b.commands(), 1);
+}
+
+// A run mixed by a mask's coverage is mixed once: joining two commands into it would mix
+// the second over the first's already mixed pixels differently from drawing them in turn.
+TEST(DrawBatcherTest, CommandsWithACoverageAreRunsOfTheirOwn) {
+    static const int kQuad[] = {0, 1, 2, 2, 3, 0};
+    const ScreenCoverage coverage;
+    struct Case {
+        const char* name;
+        const ScreenCoverage *first, *second;
+        std::size_t runs;
+    };
+    for (const Case& c : {Case{"no coverage", nullptr, nullptr, 1}, Case{"one coverage for both", &coverage, &coverage, 2},
+                          Case{"coverage on the second", nullptr, &coverage, 2}}) {
+        SCOPED_TRACE(c.name);
+        DrawBatcher b;
+        RecordingBackend rec;
+        b.begin(540, 960);
+        for (const ScreenCoverage* cov : {c.first, c.second}) {
+            Vertex* v = b.open(4);
+            v[0] = {{0, 10}, {}, {}};
+            v[1] = {{0, 0}, {}, {}};
+            v[2] = {{10, 0}, {}, {}};
+            v[3] = {{10, 10}, {}, {}};
+            b.close(kQuad, nullptr, std::nullopt, std::nullopt, nullptr, {0, 0, 10, 10}, cov);
+        }
+        b.draw(rec);
+        ASSERT_EQ(rec.runs.size(), c.runs);
+        EXPECT_EQ(rec.runs.back().coverage, c.second);
+    }
 }
 
 // Random translucent boxes, triangles and clips over three textures and flat colour, drawn

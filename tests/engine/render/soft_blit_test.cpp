@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -140,6 +141,28 @@ TEST(SoftBlitTest, AResampledSourceCopiedSameSizeGivesTheScaledCopysPixels) {
             softCopy(*full, to, clip, *src, from, mod);
             EXPECT_TRUE(samePixels(*quick, *full)) << to.w << " x " << to.h;
         }
+    }
+}
+
+// A mask's triangles reach any float: far off, huge or not numbers at all, they cover what they
+// cover and never turn into out-of-range ints or writes outside the area.
+TEST(SoftCoverageTest, TrianglesAnywhereCoverOnlyTheAreaTheyMeet) {
+    const float far = 1e20f, nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Vec2 a, b, c;
+        int want;  // every pixel's coverage
+    };
+    for (const Case& t : {Case{"far away", {far, far}, {far + 1e15f, far}, {far, far + 1e15f}, 0},
+                          Case{"huge, over it all", {-far, -far}, {far, -far}, {0, far}, 255},
+                          Case{"not a number", {nan, 0}, {10, 0}, {0, 10}, 0},
+                          Case{"flat", {0, 0}, {100, 100}, {200, 200}, 0}}) {
+        SCOPED_TRACE(t.name);
+        const Vertex v[3] = {{t.a, {}, {}}, {t.b, {}, {}}, {t.c, {}, {}}};
+        std::vector<std::uint8_t> out(8 * 6 + 1, 7);
+        softCoverage(nullptr, v, {}, {10, 20, 8, 6}, out.data());
+        for (int i = 0; i < 8 * 6; ++i) ASSERT_EQ(out[static_cast<std::size_t>(i)], t.want) << i;
+        EXPECT_EQ(out.back(), 7);
     }
 }
 
