@@ -376,9 +376,11 @@ bool SdlCanvas::drawCoveredOnDevice(const ScreenCommand& cmd, Source& src, Backe
     const SDL_BlendMode replaceAlpha =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
-    const SDL_BlendMode subtractAlpha =  // dst alpha - src alpha
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
+    // dst alpha - src alpha. The colour keeps dst (dst * 1 - src * 0) through the same operation,
+    // because SDL's OpenGL renderer refuses modes whose colour and alpha operations differ.
+    const SDL_BlendMode subtractAlpha =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
     const ScreenCoverage& cov = *cmd.coverage;
     Source mask = sourceFor(cov.texture);
     SDL_Texture* maskTex = device(mask, stats);
