@@ -9,11 +9,13 @@
 // that order (the draw list's sort is stable, so hierarchy order is draw order). It applies
 // canvas-group alpha, rect clipping by RectMask2D and Mask, and the exclude rect of graphics
 // drawn outside their Mask. A canvas below another is part of it unless it overrides sorting.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/drawable.hpp"
 #include "engine/ui/raycast_result.hpp"
 #include "engine/ui/screen_view.hpp"
@@ -82,6 +84,18 @@ private:
     bool overrideSorting_ = false;
     // Materials drawn this frame, kept alive for the renderer (graphics may answer with copies).
     std::vector<std::shared_ptr<const Material>> frameMaterials_;
+    // The raycast targets the last draw walked past, where they were. While the engine's change
+    // count stays what it was after that walk, a raycast tests these instead of walking again.
+    struct Target {
+        Graphic* graphic;
+        Affine2 localToWorld;
+        Rect rect;
+        std::optional<Rect> clip, outerClip, maskRect;
+        int depth;
+    };
+    std::vector<Target> targets_;
+    std::uint64_t targetsChanges_ = 0;
+    bool targetsValid_ = false;
 };
 
 }  // namespace engine
