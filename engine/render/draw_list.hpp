@@ -65,17 +65,22 @@ struct DrawCommand {
     int order = 0;                   // order within the layer
 };
 
+// The renderer collects one every frame. Cleared commands are kept, emptied, with their
+// vectors' storage: emplace() hands one back, so a frame like the last allocates nothing.
 class DrawList {
 public:
     void add(DrawCommand cmd) { commands_.push_back(std::move(cmd)); }
+    // A new command at the end, with default fields and empty vertices and indices.
+    DrawCommand& emplace();
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::vector<DrawCommand>& commands() { return commands_; }
-    void clear() { commands_.clear(); }
+    void clear();
     // Stable sort by (layer, order): equal keys keep submission order.
     void sort();
 
 private:
     std::vector<DrawCommand> commands_;
+    std::vector<DrawCommand> spare_;  // cleared commands, storage kept
 };
 
 }  // namespace engine

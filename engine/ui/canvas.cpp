@@ -403,7 +403,10 @@ void Canvas::collectDraw(DrawList& list) {
     UISystem::get().prepareFrame();
     frameMaterials_.clear();
     frameCoverages_.clear();
-    auto emit = [&](Graphic& g, const DrawState& s, int, bool visible, const Placement& at) {
+    targets_.clear();
+    auto emit = [&](Graphic& g, const DrawState& s, int depth, bool visible, const Placement& at) {
+        if (g.raycastTarget() && s.blocksRaycasts && at.hasRect)
+            targets_.push_back({&g, at.localToWorld, at.rect, s.clip, s.outerClip, s.maskRect, depth});
         if (!visible) return;
         const UIMesh& mesh = g.meshInCanvas(at.rect, at.pixelScale());
         if (mesh.empty()) return;
@@ -416,16 +419,21 @@ void Canvas::collectDraw(DrawList& list) {
         if (material) frameMaterials_.push_back(material);
 
         const Affine2& m = at.localToWorld;
-        DrawCommand base;
-        base.clip = outside ? s.outerClip : s.clip;
-        if (outside) base.exclude = s.maskRect;
-        if (s.maskGraphic) {
-            base.coverage = coverageOf(s);
-            base.coverageInverted = outside;
-        }
-        base.material = material.get();
-        base.layer = sortingLayer_;
-        base.order = sortingOrder_;
+        // Commands come from the list's kept ones, so their vectors reuse last frame's storage.
+        std::shared_ptr<const CoverageMask> coverage = s.maskGraphic ? coverageOf(s) : nullptr;
+        auto next = [&]() -> DrawCommand& {
+            DrawCommand& cmd = list.emplace();
+            cmd.clip = outside ? s.outerClip : s.clip;
+            if (outside) cmd.exclude = s.maskRect;
+            if (coverage) {
+                cmd.coverage = coverage;
+                cmd.coverageInverted = outside;
+            }
+            cmd.material = material.get();
+            cmd.layer = sortingLayer_;
+            cmd.order = sortingOrder_;
+            return cmd;
+        };
         // The world-space vertices of the last draw serve again while nothing they come from
         // changed. Written field by field: building a Vertex and copying it in stalls.
         Graphic::WorldMesh& world = g.worldMesh_;
@@ -449,17 +457,16 @@ void Canvas::collectDraw(DrawList& list) {
         }
 
         if (!g.texturePerQuad()) {
-            DrawCommand cmd = base;
+            DrawCommand& cmd = next();
             cmd.texture = g.mainTexture();
-            cmd.vertices = world.vertices;
-            cmd.indices = mesh.indices;
-            list.add(std::move(cmd));
+            cmd.vertices.assign(world.vertices.begin(), world.vertices.end());
+            cmd.indices.assign(mesh.indices.begin(), mesh.indices.end());
             return;
         }
         // One command per run of quads on the same texture.
         const std::size_t quads = mesh.vertices.size() / 4;
         for (std::size_t q = 0; q < quads;) {
-            DrawCommand cmd = base;
+            DrawCommand& cmd = next();
             const std::size_t run = std::clamp<std::size_t>(g.sameTextureRun(q, quads, cmd.texture), 1, quads - q);
             const auto from = world.vertices.begin() + static_cast<std::ptrdiff_t>(q * 4);
             cmd.vertices.assign(from, from + static_cast<std::ptrdiff_t>(run * 4));
@@ -475,24 +482,26 @@ void Canvas::collectDraw(DrawList& list) {
                 t[4] = first + 3;
                 t[5] = first;
             }
-            list.add(std::move(cmd));
         }
     };
     forEachGraphic(emit);
+    // Drawing may have marked changes (meshes rebuilt): the targets stand from here on.
+    targetsChanges_ = Engine::current().changeCount();
+    targetsValid_ = true;
 }
 
 void Canvas::raycast(Vec2 screenPoint, std::vector<RaycastResult>& out) {
     if (!drawsItself() || !isActiveAndEnabled()) return;
     const Vec2 world = screenToWorld(screenPoint);
     std::vector<RaycastResult> hits;
-    auto test = [&](Graphic& g, const DrawState& s, int depth, bool, const Placement& at) {
-        if (!g.raycastTarget() || !s.blocksRaycasts) return;
+    auto hit = [&](Graphic& g, const Affine2& localToWorld, const Rect& rect, const std::optional<Rect>& innerClip,
+                   const std::optional<Rect>& outerClip, const std::optional<Rect>& maskRect, int depth) {
         // The graphic's own test first: most miss, and then its material need not be asked for.
-        if (!at.hasRect || !g.raycastHitAt(world, at.localToWorld, at.rect)) return;
+        if (!g.raycastHitAt(world, localToWorld, rect)) return;
         std::shared_ptr<const Material> material = g.materialForRendering();
         const bool outside = drawsOutsideMask(material.get());
-        const std::optional<Rect>& clip = outside ? s.outerClip : s.clip;
-        if (outside && (!s.maskRect || s.maskRect->contains(world))) return;
+        const std::optional<Rect>& clip = outside ? outerClip : innerClip;
+        if (outside && (!maskRect || maskRect->contains(world))) return;
         if (clip && !clip->contains(world)) return;
         RaycastResult r;
         r.gameObject = g.gameObjectHandle();
@@ -505,7 +514,14 @@ void Canvas::raycast(Vec2 screenPoint, std::vector<RaycastResult>& out) {
         r.depth = depth;
         hits.push_back(std::move(r));
     };
-    forEachGraphic(test);
+    if (targetsValid_ && targetsChanges_ == Engine::current().changeCount()) {
+        for (const Target& t : targets_) hit(*t.graphic, t.localToWorld, t.rect, t.clip, t.outerClip, t.maskRect, t.depth);
+    } else {
+        forEachGraphic([&](Graphic& g, const DrawState& s, int depth, bool, const Placement& at) {
+            if (g.raycastTarget() && s.blocksRaycasts && at.hasRect)
+                hit(g, at.localToWorld, at.rect, s.clip, s.outerClip, s.maskRect, depth);
+        });
+    }
     out.insert(out.end(), hits.rbegin(), hits.rend());
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/drawable.hpp"
 #include "engine/ui/raycast_result.hpp"
 #include "engine/ui/screen_view.hpp"
@@ -98,6 +99,18 @@ private:
         bool opaque;
     };
     std::vector<OpaqueTexels> opaque_;
+    // The raycast targets the last draw walked past, where they were. While the engine's change
+    // count stays what it was after that walk, a raycast tests these instead of walking again.
+    struct Target {
+        Graphic* graphic;
+        Affine2 localToWorld;
+        Rect rect;
+        std::optional<Rect> clip, outerClip, maskRect;
+        int depth;
+    };
+    std::vector<Target> targets_;
+    std::uint64_t targetsChanges_ = 0;
+    bool targetsValid_ = false;
 };
 
 }  // namespace engine

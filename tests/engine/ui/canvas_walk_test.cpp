@@ -3,6 +3,8 @@
 // tests hold all of that to what the transforms and the component list say at the moment.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/canvas_group.hpp"
@@ -169,6 +171,58 @@ TEST_F(CanvasWalkTest, LookupsFollowComponentsAddedAndRemovedBetweenDraws) {
     EXPECT_EQ(seen, 12);
     EXPECT_EQ(crowd->getComponents<CanvasGroup>().size(), 12u);
     EXPECT_NEAR(CanvasGroup::alphaFor(*crowd), std::pow(0.9f, 12.0f), 1e-5f);
+}
+
+TEST_F(CanvasWalkTest, RaycastsBetweenDrawsFollowEveryChangeSinceTheLastDraw) {
+    // A raycast right after a draw may answer from what that draw walked past; any change made
+    // since must be seen as a fresh walk would see it.
+    auto back = box("Back", {0, 0}, {400, 400});
+    auto backImage = image(back);
+    auto front = box("Front", {0, 0}, {200, 200}, back);
+    auto frontImage = image(front);
+    auto group = back->addComponent<CanvasGroup>();
+    const Vec2 centre = screenOf(back);
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (auto& r : events().raycastAll(centre)) out.push_back(r.gameObject->name());
+        return out;
+    };
+    const std::vector<std::string> both{"Front", "Back"};
+    EXPECT_EQ(names(), both);  // no draw yet: walked
+    draw();
+    EXPECT_EQ(names(), both);  // from the draw's walk: the same answer
+
+    struct Step {
+        const char* what;
+        std::function<void()> change, undo;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Step> steps{
+        {"the front moves away", [&] { front->rectTransform()->setAnchoredPosition({1000, 0}); },
+         [&] { front->rectTransform()->setAnchoredPosition({0, 0}); }, {"Back"}},
+        {"the front stops taking raycasts", [&] { frontImage->setRaycastTarget(false); },
+         [&] { frontImage->setRaycastTarget(true); }, {"Back"}},
+        {"the back is disabled", [&] { backImage->setEnabled(false); }, [&] { backImage->setEnabled(true); }, {"Front"}},
+        {"the front is deactivated", [&] { front->setActive(false); }, [&] { front->setActive(true); }, {"Back"}},
+        {"the group blocks no raycasts", [&] { group->setBlocksRaycasts(false); },
+         [&] { group->setBlocksRaycasts(true); }, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        draw();
+        step.change();
+        EXPECT_EQ(names(), step.expected);
+        draw();
+        EXPECT_EQ(names(), step.expected);
+        step.undo();
+        EXPECT_EQ(names(), both);
+    }
+
+    // A graphic destroyed after the draw is gone from the answer, not a dangling target.
+    draw();
+    destroy(frontImage);
+    engine.frame();
+    EXPECT_EQ(names(), std::vector<std::string>{"Back"});
 }
 
 TEST_F(CanvasWalkTest, TextRebuildsWhenTheCanvasScaleChanges) {
