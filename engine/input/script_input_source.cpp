@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -296,6 +297,8 @@ void ScriptInputSource::frameBegin(Input& input, long frame) {
             s.event);
         input.queue(std::move(s.event));
     }
+    // The script counts frames: a window loop that idles between events would stretch it out.
+    if (!finished() && Engine::exists()) Engine::current().requestFrameIn(0, false);
 }
 
 bool ScriptInputSource::finished() const {

@@ -234,4 +234,15 @@ TEST_F(ScriptTest, SeparateFingersByIdAndAnUnreadableFile) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "/nonexistent/input.jsonl"));
 }
 
+// A script counts frames, so a window loop must not idle while it has actions left.
+TEST_F(ScriptTest, AScriptWithActionsLeftKeepsFramesComingUntilItsLastOne) {
+    load(R"({"frame": 5, "tap": [1, 1]})");
+    for (int i = 0; i < 4; ++i) {
+        engine.frame();
+        EXPECT_EQ(engine.nextFrameDue(), std::optional<float>(0.0f)) << "frame " << engine.time().frameCount;
+    }
+    run(3);  // the tap's press and release
+    EXPECT_EQ(engine.nextFrameDue(), std::nullopt);
+}
+
 }  // namespace
