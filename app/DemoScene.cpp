@@ -6,7 +6,7 @@
 #include "engine/ads/mobile_ads.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/rect_transform.hpp"
-#include "engine/tween/tween_system.hpp"
+#include "engine/tween/tween_shortcuts.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/toggle.hpp"
@@ -23,13 +23,8 @@ namespace {
 class DemoSwing : public Behaviour {
 public:
     void start() override {
-        auto rt = self<Component>();
         RectTransform* r = rectTransform();
-        float x0 = r->anchoredPosition().x;
-        auto alive = [rt] { return rt.alive(); };
-        tweens()
-            .to([r] { return r->anchoredPosition().x; }, [r](float x) { r->setAnchoredPosition({x, r->anchoredPosition().y}); },
-                x0 + 300, 1.2f, alive)
+        tweenAnchorPosX(*r, r->anchoredPosition().x + 300, 1.2f)
             .setEase("InOutSine")
             .setLoops(-1, LoopType::Yoyo);
     }

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/tween/tween_system.hpp"
+#include "engine/tween/tween_shortcuts.hpp"
 #include "engine/ui/graphic.hpp"
 #include "toolkit/core/_Func.hpp"
 
@@ -16,8 +16,7 @@ void fadeIn(const engine::Handle<engine::Graphic>& graphic) {
     if (!graphic) return;
     const float target = graphic->color().a;
     graphic->setAlpha(0);
-    engine::tweens().to([graphic] { return graphic->color().a; }, [graphic](float a) { graphic->setAlpha(a); }, target,
-                        _Message::kFadeIn, [graphic] { return graphic.alive(); });
+    engine::tweenAlpha(*graphic, target, _Message::kFadeIn);
 }
 
 }  // namespace

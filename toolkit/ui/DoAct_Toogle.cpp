@@ -8,7 +8,7 @@
 #include "engine/tween/ease.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/toggle.hpp"
-#include "toolkit/ui/_TweenTo.hpp"
+#include "engine/tween/tween_shortcuts.hpp"
 
 namespace toolkit {
 
@@ -50,11 +50,11 @@ void DoAct_Toogle::_Active(bool on) {
     backgroundTween_.kill();
     handleTween_.kill();
     if (uiHandleRectTransform)
-        moveTween_ = _TweenTo::AnchorPos(*uiHandleRectTransform, on ? handlePosition_ : -handlePosition_, 0.4f)
+        moveTween_ = engine::tweenAnchorPos(*uiHandleRectTransform, on ? handlePosition_ : -handlePosition_, 0.4f)
                          .setEase(engine::Ease::InOutBack);
     if (backgroundImage)
-        backgroundTween_ = _TweenTo::Colour(*backgroundImage, on ? backgroundDefaultColor : backgroundDesactiveColor, 0.6f);
-    if (handleImage) handleTween_ = _TweenTo::Colour(*handleImage, on ? handleDefaultColor : handleDesactiveColor, 0.4f);
+        backgroundTween_ = engine::tweenColor(*backgroundImage, on ? backgroundDefaultColor : backgroundDesactiveColor, 0.6f);
+    if (handleImage) handleTween_ = engine::tweenColor(*handleImage, on ? handleDefaultColor : handleDesactiveColor, 0.4f);
     if (toggle) toggle->setIsOn(on);
     OnChangeToggle.invoke(on);
 }

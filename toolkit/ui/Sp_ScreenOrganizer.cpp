@@ -10,7 +10,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "toolkit/ui/_TweenTo.hpp"
+#include "engine/tween/tween_shortcuts.hpp"
 
 namespace toolkit {
 namespace {
@@ -102,8 +102,8 @@ void Sp_ScreenOrganizer::_ChangePanel(const engine::Handle<engine::Button>& BtCl
         const float y = current ? current->position().y : p->y;
         next->setPosition({p->x + s, y, next->position().z});
     }
-    if (current) _TweenTo::MoveX(*current, p->x - s, TimeToPass);
-    if (next) _TweenTo::MoveX(*next, p->x, TimeToPass);
+    if (current) engine::tweenPositionX(*current, p->x - s, TimeToPass);
+    if (next) engine::tweenPositionX(*next, p->x, TimeToPass);
     SelectButton(k);
 }
 
@@ -154,12 +154,12 @@ void Sp_ScreenOrganizer::ReturnToCurrentPanel(bool lastMoveWasRight) {
     if (!usable()) return;
     auto p = reference();
     if (!p) return;
-    if (auto* t = panel(ActualIndexPanel)) _TweenTo::Move(*t, *p, TimeToPass);
+    if (auto* t = panel(ActualIndexPanel)) engine::tweenPosition(*t, *p, TimeToPass);
     // The neighbour a drag pulled in goes back to its side, carousel or not.
     const int m = lastMoveWasRight ? ActualIndexPanel + 1 : ActualIndexPanel - 1;
     if (auto* t = panel(m)) {
         auto w = CalcularTamanhoNaTelaX();
-        if (w) _TweenTo::MoveX(*t, lastMoveWasRight ? p->x + *w : p->x - *w, TimeToPass);
+        if (w) engine::tweenPositionX(*t, lastMoveWasRight ? p->x + *w : p->x - *w, TimeToPass);
     }
 }
 

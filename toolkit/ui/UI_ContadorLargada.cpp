@@ -9,7 +9,7 @@
 #include "engine/ui/text.hpp"
 #include "toolkit/core/_AudioData.hpp"
 #include "toolkit/core/_Func.hpp"
-#include "toolkit/ui/_TweenTo.hpp"
+#include "engine/tween/tween_shortcuts.hpp"
 
 namespace toolkit {
 namespace {
@@ -69,7 +69,7 @@ void UI_ContadorLargada::Flash() {
     TP_Here->setColor(engine::Color::white());
     std::weak_ptr<engine::Text> label = TP_Here.shared();
     _Func::_WaitNDo(*this, kShown, [label] {
-        if (auto l = label.lock(); l && !l->destroyed()) _TweenTo::Colour(*l, {1, 1, 1, 0}, kFade);
+        if (auto l = label.lock(); l && !l->destroyed()) engine::tweenColor(*l, {1, 1, 1, 0}, kFade);
     });
 }
 
