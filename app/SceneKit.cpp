@@ -24,7 +24,7 @@ GameObjectHandle canvas(const std::string& name) {
     go->addComponent<Canvas>();
     auto scaler = go->addComponent<CanvasScaler>();
     scaler->setReferenceResolution({1080, 1920});
-    scaler->setMatchWidthOrHeight(0.5f);
+    scaler->setScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
     return go;
 }
 

@@ -32,7 +32,7 @@ void AdOverlay::install() {
     canvas->setSortingLayer(100);  // above every scene canvas
     auto scaler = root->addComponent<CanvasScaler>();
     scaler->setReferenceResolution({1080, 1920});
-    scaler->setMatchWidthOrHeight(0.5f);
+    scaler->setScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
     root->addComponent<AdOverlay>()->build();
 }
 

@@ -31,19 +31,28 @@ TEST_F(CanvasTest, ScalerFitsTheCanvasOverTheWholeView) {
         float match;
         float factor;
         Vec2 canvasSize;
+        CanvasScaler::ScreenMatchMode mode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
     };
+    constexpr auto expand = CanvasScaler::ScreenMatchMode::Expand;
     const Case cases[] = {
         {{540, 960}, 0, 0.5f, {1080, 1920}},
         {{1080, 1920}, 0, 1, {1080, 1920}},
         {{1920, 1080}, 0, 1920.0f / 1080, {1080, 607.5f}},
         {{1920, 1080}, 1, 1080.0f / 1920, {1920 * 1920.0f / 1080, 1920}},
         {{1920, 1080}, 0.5f, 1, {1920, 1080}},
+        // Expanding keeps the whole reference on screen: a tall phone adds height, a landscape
+        // window adds width, and the reference shape itself is unchanged.
+        {{540, 960}, 0.5f, 0.5f, {1080, 1920}, expand},
+        {{540, 1260}, 0.5f, 0.5f, {1080, 2520}, expand},
+        {{1920, 1080}, 0.5f, 1080.0f / 1920, {1920 * 1920.0f / 1080, 1920}, expand},
+        {{768, 1024}, 0.5f, 1024.0f / 1920, {768 * 1920.0f / 1024, 1920}, expand},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
         const ScreenView view{c.screen, {3, -2}, 10};
         canvas->setView(view);
         scaler->setMatchWidthOrHeight(c.match);
+        scaler->setScreenMatchMode(c.mode);
         canvas->fitToView();
         EXPECT_NEAR(canvas->scaleFactor(), c.factor, 1e-4f);
         const Vec2 size = canvasObject->rectTransform()->rect().size();
