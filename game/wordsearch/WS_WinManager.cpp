@@ -138,6 +138,10 @@ void WS_WinManager::_Ativar() {
                            gameObject().name());
     }
 
+    // The level is over: a countdown left running behind the win card would reach its end and
+    // blacken the clock that was just earned.
+    if (auto finish = WS_Sn_FinishTime::_(); finish && finish->Countdown) finish->Countdown->stopCountdown();
+
     // 4. The win panels.
     OpenWinPanels();
 

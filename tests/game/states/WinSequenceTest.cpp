@@ -71,6 +71,12 @@ TEST_F(WinSequenceTest, WinInTimeWritesTheTextAndBothAwardsThenOpensThePanels) {
     EXPECT_EQ(clock->color(), clockBefore);
     runSeconds(0.6f);
     EXPECT_FLOAT_EQ(winPanels->transform().localScale().x, 1);
+
+    // The win stops the countdown: its end never comes to take the earned clock away.
+    runSeconds(countdown->countdownFrom + 1);
+    EXPECT_FALSE(countdown->isRunning());
+    EXPECT_FALSE(finish->_IsTimeFinished);
+    EXPECT_EQ(clock->color(), clockBefore);
 }
 
 TEST_F(WinSequenceTest, CountdownEndThenWinGivesTheTrophyOnlyAndABlackClock) {
