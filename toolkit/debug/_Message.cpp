@@ -12,11 +12,11 @@ namespace toolkit {
 namespace {
 
 // Alpha 0 now, then back to the alpha it had, over the fade-in.
-void fadeIn(const engine::Handle<engine::Graphic>& graphic) {
+void fadeIn(const engine::Handle<engine::Graphic>& graphic, engine::TweenHandle& fade) {
     if (!graphic) return;
     const float target = graphic->color().a;
     graphic->setAlpha(0);
-    engine::tweenAlpha(*graphic, target, _Message::kFadeIn);
+    fade = engine::tweenAlpha(*graphic, target, _Message::kFadeIn);
 }
 
 }  // namespace
@@ -44,6 +44,10 @@ void _Message::AtivarFilhos(bool Ativar) {
 void _Message::EnviarMensagem(const std::string& Mensagem, std::optional<engine::Color> TxFundo,
                               std::optional<engine::Color> TxCor) {
     if (EnviandoMsg) return;
+    // Another message component may still be fading the shared parts in: finish that fade first,
+    // so this one aims at their resting alpha rather than at a half-transparent one.
+    textFade_.kill(true);
+    backgroundFade_.kill(true);
     gameObject().setActive(true);
     EnviandoMsg = true;
     AtivarFilhos(true);
@@ -54,8 +58,8 @@ void _Message::EnviarMensagem(const std::string& Mensagem, std::optional<engine:
         engine::Log::warning("_Message: there is no TX_Text to show the message in", objectName());
     }
     if (IM_Background && TxFundo) IM_Background->setColor(*TxFundo);
-    fadeIn(TX_Text);
-    fadeIn(IM_Background);
+    fadeIn(TX_Text, textFade_);
+    fadeIn(IM_Background, backgroundFade_);
 }
 
 }  // namespace toolkit

@@ -12,6 +12,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/template.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
@@ -34,6 +35,9 @@ public:
     void start() override;
 
 private:
+    // The fades of the shared parts, shared like them (weak handles: a finished fade is gone).
+    inline static engine::TweenHandle textFade_, backgroundFade_;
+
     void ProcurarObjetosFilhos();
     void AtivarFilhos(bool Ativar);
 };

@@ -110,6 +110,22 @@ TEST_F(MessageTest, TheMessageThatStartedLastOwnsTheSharedPartsAndBothWriteIntoT
     EXPECT_EQ(second.text->text(), "do segundo");
 }
 
+// The shared parts are half-way through the first message's fade when the second arrives: the
+// second fade still ends at the scene's alpha, not at the half-transparent one it found.
+TEST_F(MessageTest, ASecondMessageDuringTheFirstsFadeStillEndsAtTheScenesAlpha) {
+    auto first = popUp("First");
+    auto second = popUp("Second");
+    runSeconds(0.7f);
+    first.message->EnviarMensagem("do primeiro");
+    engine.frame();
+    ASSERT_LT(second.text->color().a, 1);
+    second.message->EnviarMensagem("do segundo");
+    runSeconds(_Message::kFadeIn + 0.2f);
+    EXPECT_EQ(second.text->text(), "do segundo");
+    EXPECT_FLOAT_EQ(second.text->color().a, 1);
+    EXPECT_FLOAT_EQ(second.background->color().a, 0.9f);
+}
+
 TEST_F(MessageTest, MissingPartsAreLoggedAndASendTouchesNothing) {
     auto p = popUp("Bare", false);
     engine.frame();
