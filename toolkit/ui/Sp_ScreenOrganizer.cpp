@@ -104,7 +104,16 @@ void Sp_ScreenOrganizer::_ChangePanel(const engine::Handle<engine::Button>& BtCl
     }
     if (current) engine::tweenPositionX(*current, p->x - s, TimeToPass);
     if (next) engine::tweenPositionX(*next, p->x, TimeToPass);
+    settleDragged(c, c, k, p->x, *w);
     SelectButton(k);
+}
+
+void Sp_ScreenOrganizer::settleDragged(int around, int keepA, int keepB, float reference, float width) {
+    for (int i : dragged_) {
+        if (i == keepA || i == keepB) continue;
+        if (auto* t = panel(i)) engine::tweenPositionX(*t, i > around ? reference + width : reference - width, TimeToPass);
+    }
+    dragged_.clear();
 }
 
 void Sp_ScreenOrganizer::MoveToNextPanel() {
@@ -145,22 +154,33 @@ void Sp_ScreenOrganizer::UpdatePanelPosition(float delta) {
     auto p = reference();
     if (!w || !p) return;
     const int c = ActualIndexPanel;
-    if (auto* t = panel(c)) t->setPosition({p->x + delta, p->y, t->position().z});
+    auto placed = [this](int i) {
+        if (std::find(dragged_.begin(), dragged_.end(), i) == dragged_.end()) dragged_.push_back(i);
+    };
+    if (auto* t = panel(c)) {
+        t->setPosition({p->x + delta, p->y, t->position().z});
+        placed(c);
+    }
     const int m = delta > 0 ? c - 1 : c + 1;
-    if (auto* t = panel(m)) t->setPosition({delta > 0 ? p->x + delta - *w : p->x + delta + *w, p->y, t->position().z});
+    if (auto* t = panel(m)) {
+        t->setPosition({delta > 0 ? p->x + delta - *w : p->x + delta + *w, p->y, t->position().z});
+        placed(m);
+    }
 }
 
 void Sp_ScreenOrganizer::ReturnToCurrentPanel(bool lastMoveWasRight) {
     if (!usable()) return;
     auto p = reference();
     if (!p) return;
-    if (auto* t = panel(ActualIndexPanel)) engine::tweenPosition(*t, *p, TimeToPass);
+    const int c = ActualIndexPanel;
+    if (auto* t = panel(c)) engine::tweenPosition(*t, *p, TimeToPass);
+    auto w = CalcularTamanhoNaTelaX();
+    if (!w) return;
     // The neighbour a drag pulled in goes back to its side, carousel or not.
-    const int m = lastMoveWasRight ? ActualIndexPanel + 1 : ActualIndexPanel - 1;
-    if (auto* t = panel(m)) {
-        auto w = CalcularTamanhoNaTelaX();
-        if (w) engine::tweenPositionX(*t, lastMoveWasRight ? p->x + *w : p->x - *w, TimeToPass);
-    }
+    const int m = lastMoveWasRight ? c + 1 : c - 1;
+    if (auto* t = panel(m)) engine::tweenPositionX(*t, lastMoveWasRight ? p->x + *w : p->x - *w, TimeToPass);
+    // So does one on the other side, which a drag that turned back past its start left behind.
+    settleDragged(c, c, m, p->x, *w);
 }
 
 }  // namespace toolkit

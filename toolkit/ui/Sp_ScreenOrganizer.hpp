@@ -60,7 +60,11 @@ private:
     std::optional<float> CalcularTamanhoNaTelaX() const;
     std::optional<engine::Vec3> reference() const;
     engine::Transform* panel(int index) const;
+    // Slides every panel the drag moved, other than `keepA` and `keepB` (which the caller
+    // slides itself), out of sight beside the panel `around`, and forgets the drag.
+    void settleDragged(int around, int keepA, int keepB, float reference, float width);
     bool warned_ = false;
+    std::vector<int> dragged_;  // panels a drag placed since the last release
 };
 
 }  // namespace toolkit

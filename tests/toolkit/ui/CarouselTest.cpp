@@ -190,6 +190,42 @@ TEST_F(CarouselTest, DraggingMovesTheCurrentPanelWithTheFingerAndItsNeighbourOne
     EXPECT_EQ(org->ActualIndexPanel, 2);
 }
 
+// Within the camera's view of the reference point (19.2 units tall).
+bool inView(Vec3 p) { return std::fabs(p.x - kRef.x) < kW - 1e-3f && std::fabs(p.y - kRef.y) < 19.2f / 2; }
+
+// The finger pulls the next panel in, then turns back past its start in one big step, so the
+// previous panel follows instead: at the release the panel left behind goes out of view too.
+TEST_F(CarouselTest, ADragThatTurnsBackPastItsStartLeavesNoPanelPartWayOnScreen) {
+    struct Case {
+        const char* name;
+        bool carousel;
+        float back;  // where the finger turns back to, and lets go
+        int current;
+    };
+    const Case cases[] = {
+        {"short release", false, 600, 1},
+        {"long release", false, 800, 0},
+        {"short release in a carousel", true, 600, 1},
+        {"long release in a carousel", true, 800, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make({.carousel = c.carousel, .start = 1});
+        finger(TouchPhase::Began, 500);
+        finger(TouchPhase::Moved, 200);
+        ASSERT_TRUE(inView(at(2)));
+        finger(TouchPhase::Moved, c.back);
+        finger(TouchPhase::Ended, c.back);
+        settle();
+        EXPECT_EQ(org->ActualIndexPanel, c.current);
+        expectAt(at(c.current), kRef);
+        for (int i = 0; i < 3; ++i) {
+            if (i == c.current) continue;
+            EXPECT_FALSE(inView(at(i))) << "panel " << i << " stays at x " << at(i).x;
+        }
+    }
+}
+
 TEST_F(CarouselTest, ACarouselWrapsAndSlidesInTheIndexDirection) {
     make({.carousel = true});
     swipe(200, 700);  // finger right: the previous panel, which is the last one
@@ -274,7 +310,12 @@ TEST_F(CarouselTest, SettingFaultsAreLoggedAndNothingIsReadOutOfRange) {
         swipe(800, 100);
         swipe(100, 800);
         settle();
-        if (c.setup.panels == c.setup.buttons && c.setup.panels > 0) expectAt(at(org->ActualIndexPanel), kRef);
+        if (c.setup.panels == c.setup.buttons && c.setup.panels > 0) {
+            expectAt(at(org->ActualIndexPanel), kRef);
+        } else {
+            // Nothing placed, nothing dragged: every panel stands where the scene put it.
+            for (int i = 0; i < c.setup.panels; ++i) expectAt(at(i), {100.0f + i, 100, static_cast<float>(i)});
+        }
     }
 }
 
