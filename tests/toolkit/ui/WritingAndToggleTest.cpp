@@ -177,9 +177,18 @@ TEST_F(ToggleSkinTest, SwitchingOffSlidesToTheMirrorWithOvershootAndRecolours) {
     EXPECT_FALSE(toggle->isOn());
     // Wiring with a state the toggle lacks: the toggle's own notification runs the change again.
     EXPECT_EQ(changes, (std::vector<bool>{false, false}));
+    // Both colours are tweened: nothing changes before the first frame, and after it both lie
+    // between the on and the off colour.
+    EXPECT_EQ(handle->color(), kHandleOn);
+    EXPECT_EQ(background->color(), kBackOn);
+    auto between = [](float v, float a, float b) { return v > std::min(a, b) + 1e-3f && v < std::max(a, b) - 1e-3f; };
     float highest = handleX(), lowest = handleX();
     for (int f = 0; f < 8; ++f) {  // 0.4 s
         engine.frame();
+        if (f == 0) {
+            EXPECT_TRUE(between(handle->color().r, kHandleOn.r, kHandleOff.r)) << handle->color().r;
+            EXPECT_TRUE(between(background->color().g, kBackOn.g, kBackOff.g)) << background->color().g;
+        }
         highest = std::max(highest, handleX());
         lowest = std::min(lowest, handleX());
     }
