@@ -124,6 +124,43 @@ TEST(E2eLevel, AWordIsFoundFromItsFirstLetterOnlyAndOnlyOnce) {
     EXPECT_FALSE(shown(twice.dump, kWin));
 }
 
+// Right after a find a star pops up on each letter of the word, about as large as its cell, and
+// has faded away a second and a half later.
+TEST(E2eLevel, AFoundWordShowsAStarOnEachOfItsLetters) {
+    e2e::App app;
+    auto probe = app.play({.scene = kGame, .frames = kSceneReady - 5, .extra = kSeed, .shot = "01-board"});
+    ASSERT_TRUE(probe.ok()) << probe.report();
+    auto board = e2e::Board::fromDump(probe.dump);
+    ASSERT_TRUE(board);
+    const auto words = e2e::wordList(probe.dump);
+    ASSERT_FALSE(words.empty());
+    auto runs = board->find(words.front());
+    ASSERT_FALSE(runs.empty()) << board->text();
+    const auto cells = runs.front().cells();
+    const auto screen = *probe.dump.screen();
+    long released = 0;
+    const auto input = e2e::dragOver(*board, screen, cells, kSceneReady, 2, &released);
+    const long found = released - 2;  // the pointer reached the last letter
+
+    // The star's gold, as drawn over a cell.
+    const auto gold = e2e::rgb(1, 0.84f, 0.3f);
+    auto starPixels = [&](const e2e::Result& r, const e2e::GridPos& cell) {
+        return pixelsNear(r, board->at(cell).rect, gold, 30);
+    };
+    auto popped = app.play({.scene = kGame, .frames = found + 20, .input = input, .extra = kSeed, .shot = "02-stars"});
+    ASSERT_TRUE(popped.ok()) << popped.report();
+    ASSERT_EQ(lineCount(popped.dump), 1) << "the word was not found";
+    const auto& first = board->at(cells.front()).rect;
+    const int cellPixels = static_cast<int>(first.w / screen.w * 540 * first.h / screen.h * 960);
+    EXPECT_EQ(popped.dump.findAll("Canvas/Sparkles/Star(Clone)").size(), cells.size()) << popped.dump.text();
+    // A star about a cell across covers a good part of its cell in gold.
+    for (const auto& c : cells) EXPECT_GT(starPixels(popped, c), cellPixels / 5) << "no star on " << board->at(c).letter;
+
+    auto later = app.play({.scene = kGame, .frames = found + 100, .input = input, .extra = kSeed, .shot = "03-faded"});
+    ASSERT_TRUE(later.ok()) << later.report();
+    for (const auto& c : cells) EXPECT_LT(starPixels(later, c), 5) << "the star on " << board->at(c).letter << " stays";
+}
+
 // From a fresh account: every word of level 1 dragged until the win panel opens; the record then
 // holds the trophy, the clock and level 2, and the menu shows them.
 TEST(E2eLevel, DraggingEveryWordWinsLevelOneAndUnlocksLevelTwo) {
