@@ -227,6 +227,7 @@ TextLayout layoutText(const std::vector<TextRun>& runs, const TextLayoutSettings
             }
             pen += item.advance;
         }
+        line.advance = pen - line.left;
         line.quadCount = static_cast<int>(out.quads.size()) - line.firstQuad;
     }
     out.preferredSize = {unwrappedWidth(items), height};

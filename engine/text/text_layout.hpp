@@ -50,6 +50,7 @@ struct GlyphQuad {
 struct TextLine {
     float left = 0;       // pen start, after alignment
     float width = 0;      // advance of the line, trailing spaces left out
+    float advance = 0;    // advance of the line with its trailing spaces: where a caret after it goes
     float baseline = 0;
     float ascent = 0;     // tallest font on the line, above the baseline
     float descent = 0;    // deepest font on the line, below the baseline (positive)

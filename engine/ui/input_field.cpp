@@ -1,5 +1,8 @@
 #include "engine/ui/input_field.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/text/utf8.hpp"
@@ -28,9 +31,11 @@ void InputField::setCharacterLimit(int n) {
 }
 
 void InputField::setTextComponent(Handle<Text> t) {
+    if (textComponent_ && textComponent_ != t) textComponent_->setCaretShown(false);
     textComponent_ = std::move(t);
     if (textComponent_) textComponent_->setRichText(false);
     refreshLabel();
+    if (focused_) blinkCaret();
 }
 
 void InputField::setPlaceholder(Handle<Graphic> g) {
@@ -51,7 +56,25 @@ void InputField::set(std::string t, bool notify) {
     if (t == text_) return;
     text_ = std::move(t);
     refreshLabel();
+    if (focused_ && Engine::exists()) {
+        // The caret shows at once where the text now ends.
+        blinkFrom_ = Engine::current().time().unscaledTime;
+        blinkCaret();
+    }
     if (notify) onValueChanged.invoke(text_);
+}
+
+void InputField::showCaret(bool on) {
+    if (textComponent_) textComponent_->setCaretShown(on);
+}
+
+void InputField::blinkCaret() {
+    Engine& e = Engine::current();
+    const float since = std::max(0.0f, e.time().unscaledTime - blinkFrom_);
+    const float phase = std::fmod(since, 2 * kCaretBlink);
+    showCaret(phase < kCaretBlink);
+    const float toTurn = phase < kCaretBlink ? kCaretBlink - phase : 2 * kCaretBlink - phase;
+    e.requestFrameIn(toTurn, false);
 }
 
 void InputField::refreshLabel() {
@@ -65,6 +88,8 @@ void InputField::activate() {
         focused_ = true;
         original_ = text_;
         focusFrame_ = Engine::current().time().frameCount;
+        blinkFrom_ = Engine::current().time().unscaledTime;
+        blinkCaret();
         if (auto* input = Engine::current().findService<Input>()) input->setTextInputActive(true);
     }
     if (auto* es = EventSystem::current(); es && es->selected().get() != &gameObject()) select();
@@ -73,6 +98,7 @@ void InputField::activate() {
 void InputField::deactivate() {
     if (!focused_) return;
     focused_ = false;
+    showCaret(false);
     if (Engine::exists())
         if (auto* input = Engine::current().findService<Input>()) input->setTextInputActive(false);
     onEndEdit.invoke(text_);
@@ -98,6 +124,7 @@ void InputField::onDisable() {
 void InputField::update() {
     Selectable::update();
     if (!focused_) return;
+    blinkCaret();
     Engine& e = Engine::current();
     if (e.time().frameCount <= focusFrame_) return;  // typing counts from the frame after focusing
     auto* input = e.findService<Input>();

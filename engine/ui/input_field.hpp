@@ -4,7 +4,9 @@
 // last character, Return or keypad Enter ends the edit, Escape restores the text it had when
 // focused and ends the edit; losing the selection ends it too. onValueChanged hears every
 // change of the text, onEndEdit the text when an edit ends. The text shows literally (no
-// markup) in its text component; the placeholder shows while the text is empty.
+// markup) in its text component; the placeholder shows while the text is empty. While focused
+// the text component shows a caret after the text that blinks in real time (each change shows
+// it afresh); the field then asks the engine for a frame at each blink, and for none otherwise.
 #include <string>
 
 #include "engine/core/event.hpp"
@@ -48,10 +50,16 @@ public:
 
     std::string describe() const override;
 
+    // Seconds the caret stays shown, then hidden.
+    static constexpr float kCaretBlink = 0.5f;
+
 private:
     void set(std::string t, bool notify);
     void refreshLabel();
     std::string clipped(std::string t) const;
+    // Shows or hides the caret for the blink's phase and asks for a frame at its next turn.
+    void blinkCaret();
+    void showCaret(bool on);
 
     std::string text_;
     std::string original_;
@@ -60,6 +68,7 @@ private:
     Handle<Graphic> placeholder_;
     bool focused_ = false;
     long focusFrame_ = -1;
+    float blinkFrom_ = 0;  // real time the caret last came on
 };
 
 }  // namespace engine

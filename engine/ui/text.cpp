@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 constexpr float kUnbounded = 1e6f;
 constexpr float kFitSlack = 1e-3f;
+constexpr float kCaretWidth = 0.07f;  // of the font size
 }  // namespace
 
 void Text::changed() {
@@ -92,8 +93,8 @@ TextLayoutSettings Text::settings(float size, Rect box) const {
     return s;
 }
 
-TextLayout Text::run(float size, Rect box) const {
-    std::vector<TextRun> runs = parseRichText(richText_ ? text_ : escapeRichText(text_));
+TextLayout Text::run(const std::string& text, float size, Rect box) const {
+    std::vector<TextRun> runs = parseRichText(richText_ ? text : escapeRichText(text));
     const bool bold = style_ == FontStyle::Bold || style_ == FontStyle::BoldItalic;
     const bool italic = style_ == FontStyle::Italic || style_ == FontStyle::BoldItalic;
     // Auto-size shrinks the whole text, sized spans included, so they keep their proportions.
@@ -144,16 +145,45 @@ float Text::shownFontSize() {
     return shownSize_;
 }
 
+void Text::setCaretShown(bool on) {
+    if (on == caret_) return;
+    caret_ = on;
+    setVerticesDirty();
+}
+
+Rect Text::caretRect() {
+    const TextLayout& l = textLayout();
+    const float size = shownSize_;
+    const float width = std::max(size * kCaretWidth, 1.5f / pixelScale());
+    // No text has no line: a blank one gives the height and where a first letter would start.
+    const TextLayout blank = l.lines.empty() ? run(" ", size, layoutRect_) : TextLayout{};
+    const TextLayout& from = l.lines.empty() ? blank : l;
+    if (from.lines.empty()) return {layoutRect_.x, layoutRect_.y, width, size};
+    const TextLine& line = from.lines.back();
+    const float x = line.left + (l.lines.empty() ? 0 : line.advance);
+    return {x, line.baseline - line.descent, width, line.ascent + line.descent};
+}
+
 void Text::populateMesh(UIMesh& mesh) {
     const TextLayout& l = textLayout();
-    mesh.vertices.reserve(l.quads.size() * 4);
-    mesh.indices.reserve(l.quads.size() * 6);
+    mesh.vertices.reserve(l.quads.size() * 4 + 4);
+    mesh.indices.reserve(l.quads.size() * 6 + 6);
     for (const GlyphQuad& q : l.quads) {
         UIVertex v[4];
         for (int k = 0; k < 4; ++k) {
             v[k].position = {q.corners[k].pos, 0};
             v[k].color = q.corners[k].color;
             v[k].setUv(q.corners[k].uv);
+        }
+        mesh.addQuad(v[0], v[1], v[2], v[3]);
+    }
+    if (caret_) {
+        const Rect r = caretRect();
+        UIVertex v[4];
+        const Vec2 corners[4] = {{r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}, {r.x, r.y}};
+        for (int k = 0; k < 4; ++k) {
+            v[k].position = {corners[k], 0};
+            v[k].color = toColor32(color());
         }
         mesh.addQuad(v[0], v[1], v[2], v[3]);
     }
@@ -164,9 +194,14 @@ TextureRef Text::mainTexture() const {
     return atlas.pageCount() > 0 ? atlas.pageTexture(0) : nullptr;
 }
 
+int Text::quadPage(std::size_t quad) const {
+    if (quad < layout_.quads.size()) return layout_.quads[quad].page;
+    return caret_ && quad == layout_.quads.size() ? -1 : 0;  // the caret is drawn untextured
+}
+
 TextureRef Text::quadTexture(std::size_t quad) const {
     GlyphAtlas& atlas = UIFontAtlas::get().atlas();
-    int page = quad < layout_.quads.size() ? layout_.quads[quad].page : 0;
+    const int page = quadPage(quad);
     return page >= 0 && page < atlas.pageCount() ? atlas.pageTexture(page) : nullptr;
 }
 
@@ -175,7 +210,7 @@ std::size_t Text::sameTextureRun(std::size_t first, std::size_t quads, TextureRe
     GlyphAtlas& atlas = UIFontAtlas::get().atlas();
     const int pages = atlas.pageCount();
     auto pageOf = [&](std::size_t quad) {
-        int page = quad < layout_.quads.size() ? layout_.quads[quad].page : 0;
+        const int page = quadPage(quad);
         return page >= 0 && page < pages ? page : -1;
     };
     const int page = pageOf(first);
@@ -204,7 +239,7 @@ std::string Text::describe() const {
         else
             out += c;
     }
-    return out + "\"";
+    return out + "\"" + (caret_ ? " caret" : "");
 }
 
 }  // namespace engine

@@ -45,6 +45,13 @@ public:
     const TextLayout& textLayout();
     float shownFontSize();
 
+    // A caret after the last character, as a focused input field blinks it: a bar in the text's
+    // colour, as tall as the last line. It is one more quad after the glyphs', with no texture.
+    bool caretShown() const { return caret_; }
+    void setCaretShown(bool on);
+    // Where that caret goes, in the rect's local space (also while it is not shown).
+    Rect caretRect();
+
     TextureRef mainTexture() const override;
     bool texturePerQuad() const override { return true; }
     TextureRef quadTexture(std::size_t quad) const override;
@@ -63,8 +70,11 @@ protected:
 
 private:
     float pixelScale() const;
+    // The atlas page a mesh quad is drawn from; -1 for the caret.
+    int quadPage(std::size_t quad) const;
     TextLayoutSettings settings(float size, Rect box) const;
-    TextLayout run(float size, Rect box) const;
+    TextLayout run(float size, Rect box) const { return run(text_, size, box); }
+    TextLayout run(const std::string& text, float size, Rect box) const;
     void changed();
 
     std::string text_;
@@ -76,6 +86,7 @@ private:
     bool richText_ = true;
     bool autoSize_ = false;
     float autoMin_ = 10, autoMax_ = 72;
+    bool caret_ = false;
 
     TextLayout layout_;
     bool layoutValid_ = false;

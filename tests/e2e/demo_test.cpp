@@ -149,6 +149,8 @@ TEST_P(DemoInputField, ScriptedKeysEditItsText) {
     EXPECT_EQ(field->has("focused"), GetParam().focused) << field->line;
     // What is drawn is the label, so it must follow the field.
     EXPECT_EQ(r.dump.find("Canvas/InputField/Text")->attr("text"), GetParam().text);
+    // Well within the first half second of the caret's blink: it shows while the field is focused.
+    EXPECT_EQ(r.dump.find("Canvas/InputField/Text")->has("caret"), GetParam().focused);
 }
 
 const std::string kField = "Canvas/InputField";

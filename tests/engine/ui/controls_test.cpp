@@ -241,5 +241,78 @@ TEST_F(InputFieldTest, LosingFocusEndsTheEdit) {
     EXPECT_EQ(field->textComponent()->text(), "Rui<b>");
 }
 
+// Flat-colour draws with a vertex of this colour: the caret is the text's colour, the images
+// are white.
+int flatDrawsOf(const DrawList& list, Color32 colour) {
+    int n = 0;
+    for (const auto& cmd : list.commands())
+        if (!cmd.texture && !cmd.vertices.empty() && cmd.vertices.front().color == colour) ++n;
+    return n;
+}
+
+// A focused field blinks a caret after its text, in real time; it asks for a frame at each turn
+// of the blink while focused, and for none once the edit has ended.
+TEST_F(InputFieldTest, AFocusedFieldBlinksACaretAfterItsText) {
+    engine.setFrameTime(0.15f);
+    auto label = field->textComponent();
+    label->setColor({0.2f, 0.1f, 0.05f, 1});
+    const Color32 ink = toColor32(label->color());
+    field->setText("Rui");
+    engine.frame();
+    EXPECT_FALSE(label->caretShown());
+    EXPECT_EQ(flatDrawsOf(draw(), ink), 0);
+    ASSERT_EQ(engine.nextFrameDue(), std::nullopt);
+
+    field->select();
+    field->activate();
+    EXPECT_TRUE(label->caretShown());
+    ASSERT_TRUE(engine.nextFrameDue());
+    EXPECT_NEAR(*engine.nextFrameDue(), InputField::kCaretBlink, 1e-3f);
+    engine.time().timeScale = 0;  // a paused game still blinks
+    std::vector<bool> blink;
+    for (int f = 0; f < 8; ++f) {  // 0.15 s apart
+        engine.frame();
+        blink.push_back(label->caretShown());
+        EXPECT_EQ(flatDrawsOf(draw(), ink), label->caretShown() ? 1 : 0) << "frame " << f;
+        ASSERT_TRUE(engine.nextFrameDue()) << "frame " << f;
+        EXPECT_LE(*engine.nextFrameDue(), InputField::kCaretBlink + 1e-3f);
+    }
+    EXPECT_EQ(blink, (std::vector<bool>{true, true, true, false, false, false, true, true}));
+
+    // After the last letter, on its line; typing moves it on and shows it at once.
+    auto after = [&] {
+        const Rect caret = label->caretRect();
+        const GlyphQuad& last = label->textLayout().quads.back();
+        EXPECT_GE(caret.x, last.corners[1].pos.x - 1);
+        EXPECT_LT(caret.x, last.corners[1].pos.x + 0.2f * label->fontSize());
+        EXPECT_LT(caret.y, last.corners[3].pos.y + 1);
+        EXPECT_GT(caret.yMax(), last.corners[0].pos.y - 1);
+        return caret.x;
+    };
+    const float before = after();
+    for (int f = 0; f < 3; ++f) engine.frame();  // 1.65 s since the focus: hidden
+    ASSERT_FALSE(label->caretShown());
+    type("z");
+    EXPECT_TRUE(label->caretShown());
+    EXPECT_GT(after(), before);
+
+    key(Key::Return);
+    EXPECT_FALSE(label->caretShown());
+    engine.frame();
+    EXPECT_EQ(flatDrawsOf(draw(), ink), 0);
+    EXPECT_EQ(engine.nextFrameDue(), std::nullopt);
+}
+
+// With no text the caret stands where the first letter will: at the left, or in the middle.
+TEST_F(InputFieldTest, AnEmptyFieldsCaretStandsWhereTheTextBegins) {
+    auto label = field->textComponent();
+    const Rect box = label->rect();
+    label->setAlignment(TextAnchor::MiddleLeft);
+    EXPECT_NEAR(label->caretRect().x, box.x, 1);
+    label->setAlignment(TextAnchor::MiddleCenter);
+    EXPECT_NEAR(label->caretRect().x, box.x + box.width / 2, 1);
+    EXPECT_GT(label->caretRect().height, label->fontSize() * 0.8f);
+}
+
 }  // namespace
 }  // namespace engine::testing
