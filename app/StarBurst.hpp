@@ -8,8 +8,8 @@ namespace app {
 
 class StarBurst : public engine::Behaviour {
 public:
-    // Width of the star's sprite once popped up, in the parent's units: a little more than a
-    // letter cell, so the star's points reach past it.
+    // Width of the star's sprite, glow included, once popped up, in the parent's units: the
+    // star itself then spans about a letter cell.
     float size = 150;
 
     void start() override;
