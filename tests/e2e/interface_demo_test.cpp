@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 #include "AppRun.hpp"
 
 namespace {
@@ -191,6 +194,39 @@ TEST(E2eInterfaceDemo, LetterWheelHidesTheTilesDraggedOverUntilTheRelease) {
 
     auto after = app.play({.scene = "DemoLetterWheel", .frames = 45, .input = gesture, .shot = "wheel-released"});
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(tileColour(after, i), kAccent) << "tile " << i;
+}
+
+// The disc is round to its very edges: its outermost row (and column) on each side is as short as
+// a circle's, not the flat cut of a small circle stretched to the wheel's size.
+TEST(E2eInterfaceDemo, LetterWheelDiscIsRoundToItsEdges) {
+    e2e::App app;
+    auto r = app.play({.scene = "DemoLetterWheel", .frames = 20, .shot = "wheel-disc"});
+    ASSERT_TRUE(r.ok()) << r.report();
+    const e2e::Picture& p = r.picture();
+    const auto screen = r.dump.screen();
+    ASSERT_TRUE(screen);
+    const e2e::Rect wheel = rectOf(r, "Canvas/Wheel");
+    const float scale = static_cast<float>(p.width()) / screen->w;  // pixels a world unit
+    const int cx = static_cast<int>((wheel.centerX() - screen->x) * scale);
+    const int cy = static_cast<int>((screen->y + screen->h - wheel.centerY()) * scale);
+    const int radius = static_cast<int>(wheel.w * scale / 2);
+    // The disc against the page: closer to the panel's colour than to the background's.
+    const int split = (e2e::palette::panel.b + e2e::palette::background.b) / 2;
+    auto disc = [&](int x, int y) { return p.at(x, y).b > split; };
+    // The disc's run along its outermost line on one side, found from the picture's edge inwards
+    // through the centre (the tiles stand between the centre and the rim).
+    auto outermost = [&](int dx, int dy) {
+        int x = dx < 0 ? 0 : dx > 0 ? p.width() - 1 : cx, y = dy < 0 ? 0 : dy > 0 ? p.height() - 1 : cy;
+        while (!disc(x, y) && std::abs(x - cx) + std::abs(y - cy) > 0) x -= dx, y -= dy;
+        int run = 1;
+        for (int s : {-1, 1})
+            for (int k = 1; k < radius && disc(x + s * k * dy, y + s * k * dx); ++k) ++run;
+        return run;
+    };
+    // A circle's outermost pixel line crosses it over about 2 sqrt(radius) pixels.
+    const double round = 2 * std::sqrt(static_cast<double>(radius)) + 10;
+    for (auto [dx, dy, side] : {std::tuple{0, -1, "top"}, {0, 1, "bottom"}, {-1, 0, "left"}, {1, 0, "right"}})
+        EXPECT_LE(outermost(dx, dy), round) << side << " edge is flat (radius " << radius << " px)";
 }
 
 }  // namespace
