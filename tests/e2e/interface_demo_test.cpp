@@ -152,6 +152,37 @@ TEST(E2eInterfaceDemo, TypewriterRevealsTheSentenceAndATapCompletesIt) {
     EXPECT_EQ(textOf(tapped, "Canvas/Card/Next"), "Continuar ▶");
 }
 
+// "Continuar ▶" goes on with the passage: each tap writes the next sentence after the text, one
+// character at a time; after the last sentence it is gone.
+TEST(E2eInterfaceDemo, ContinuarWritesThePassagesNextSentenceAfterTheText) {
+    e2e::App app;
+    const std::string first = "No princípio era o <b>Verbo</b>, e o Verbo estava com Deus.";
+    const std::string second = first + " E o Verbo era Deus.";
+    const std::string third = second + " Ele estava no princípio com Deus.";
+    const std::string complete = e2e::tap(20, "Canvas/Card/Sentence");
+    const std::string next = e2e::tap(30, "Canvas/Card/Next");
+
+    auto writing = app.play({.scene = "DemoWriting", .frames = 42, .input = {complete, next}, .shot = "continue-writing"});
+    ASSERT_TRUE(writing.ok()) << writing.report();
+    EXPECT_THAT(writing.errorLines(), IsEmpty()) << writing.report();
+    const std::string part = textOf(writing, "Canvas/Card/Sentence");
+    EXPECT_GT(part.size(), first.size()) << part;
+    EXPECT_LT(part.size(), second.size()) << part;
+    EXPECT_EQ(second.compare(0, part.size(), part), 0) << part;
+    EXPECT_EQ(textOf(writing, "Canvas/Card/Next"), "");  // no second tap while it writes
+
+    auto two = app.play({.scene = "DemoWriting", .frames = 50, .input = {complete, next, e2e::tap(40, "Canvas/Card/Sentence")},
+                         .shot = "continue-second"});
+    EXPECT_EQ(textOf(two, "Canvas/Card/Sentence"), second);
+    EXPECT_EQ(textOf(two, "Canvas/Card/Next"), "Continuar ▶");
+
+    auto last = app.play({.scene = "DemoWriting", .frames = 200,
+                          .input = {complete, next, e2e::tap(40, "Canvas/Card/Sentence"), e2e::tap(50, "Canvas/Card/Next")},
+                          .shot = "continue-last"});
+    EXPECT_EQ(textOf(last, "Canvas/Card/Sentence"), third);
+    EXPECT_EQ(textOf(last, "Canvas/Card/Next"), "");
+}
+
 TEST(E2eInterfaceDemo, SwitchSlidesOffAndBackOnWithItsColours) {
     e2e::App app;
     const auto off = e2e::tap(20, "Canvas/Switch");
