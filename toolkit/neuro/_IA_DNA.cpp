@@ -1,5 +1,6 @@
 #include "toolkit/neuro/_IA_DNA.hpp"
 
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -315,9 +316,10 @@ const NrbfSchema& _IA_DNA::nrbfSchema() {
             .allowClass(weightClass(), lib)
             .allowClass(kActivation, lib)
             .allowCycles(true)
-            // Far above any network this module breeds (a weight is one object and two values).
-            .maxNodes(size_t{1} << 18)
-            .maxValues(size_t{1} << 20);
+            // No fixed caps: the reader bounds objects and values by the stream's size (at most
+            // 128 values a byte), so a network of any size the writer stores reads back.
+            .maxNodes(std::numeric_limits<size_t>::max())
+            .maxValues(std::numeric_limits<size_t>::max());
         return s;
     }();
     return schema;
