@@ -52,10 +52,30 @@ std::vector<float> _IA_DNA::GetOutPutValues(std::span<const float> inputValues, 
             values.clear();
             continue;
         }
+        reportWidth(n, *layer, received.size());
         values = layer->_GetLayersValues(received);
     }
     if (i < 1) values.assign(inputValues.begin(), inputValues.end());
     return values;
+}
+
+void _IA_DNA::reportWidth(int layerNumber, const _IA_HiddenLayer& layer, size_t received) const {
+    if (saidFewer_ && saidMore_) return;
+    for (const auto& node : layer._Nodes) {
+        if (!node || node->_Values.size() == received) continue;
+        const size_t weights = node->_Values.size();
+        bool& said = received < weights ? saidFewer_ : saidMore_;
+        if (said) return;
+        said = true;
+        const std::string what = "_IA_DNA: layer " + std::to_string(layerNumber) + " receives " +
+                                 std::to_string(received) + " values for nodes of " + std::to_string(weights) +
+                                 " weights; ";
+        if (received < weights)
+            engine::Log::warning(what + "the weights beyond them are left out (said once for this network)");
+        else
+            engine::Log::error(what + "the values beyond them are not weighed (said once for this network)");
+        return;
+    }
 }
 
 std::vector<bool> _IA_DNA::_OutPuts(std::span<const float> inputValues) const {
