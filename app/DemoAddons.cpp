@@ -1,5 +1,6 @@
 #include "app/DemoAddons.hpp"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -51,21 +52,36 @@ Handle<SpriteRenderer> sprite(const GameObjectHandle& go, const Sprite& s, Color
     return r;
 }
 
-GameObjectHandle worldObject(const std::string& name, Vec3 position, const GameObjectHandle& parent = {}) {
+// `offset` is local to the parent (world when there is none), so children move with it.
+GameObjectHandle worldObject(const std::string& name, Vec3 offset, const GameObjectHandle& parent = {}) {
     auto go = GameObject::create(name, parent);
-    go->transform().setPosition(position);
+    go->transform().setLocalPosition(offset);
     return go;
 }
 
-void parallaxLayer(const std::string& name, float y, float effect, Color color, Vec2 size, int order) {
+// A layer wraps by twice its repeat length once it is one length off the camera, so it may sit
+// anywhere within a length of the view's centre: copies of the piece every length, on both
+// sides, as many as keep the view covered wherever the wrap has put the layer. Pieces overlap
+// by `overlap` so that their rounded ends do not notch the layer.
+void parallaxLayer(const std::string& name, float y, float effect, Color color, Vec2 piece, float overlap, int order,
+                   float viewWidth) {
     auto go = worldObject(name, {0, y, 0});
-    sprite(go, roundedSprite(), color, size, order);
-    go->addComponent<toolkit::Sc_Parallax>()->parallaxEffect = effect;
+    sprite(go, roundedSprite(), color, piece, order);
+    auto layer = go->addComponent<toolkit::Sc_Parallax>();
+    layer->parallaxEffect = effect;
+    layer->Offset = -overlap;
+    const float length = piece.x - overlap;
+    // Covered to k + 1/2 lengths either side of the layer; the layer is up to a length away.
+    const int copies = static_cast<int>(std::ceil(viewWidth / 2 / length + 0.5f));
+    for (int k = -copies; k <= copies; ++k)
+        if (k != 0)
+            sprite(worldObject(name + " " + std::to_string(k), {length * static_cast<float>(k), 0, 0}, go),
+                   roundedSprite(), color, piece, order);
 }
 
 // A character: legs, body and face slots on a hub; its effects sit on the child "Efeitos".
 void character(const GameObjectHandle& player) {
-    auto body = worldObject("Personagem", {1.6f, -0.2f, 0}, player);
+    auto body = worldObject("Personagem", {1.6f, -0.6f, 0}, player);  // feet on the ground
     Skeleton skeleton;
     skeleton.addSlot("Pernas", palette::ink, "pernas");
     skeleton.addSlot("Corpo", Color::white(), "corpo");
@@ -89,7 +105,7 @@ void character(const GameObjectHandle& player) {
 }
 
 void flashingSprite(const GameObjectHandle& player) {
-    auto go = worldObject("Pisca", {-1.8f, 1.6f, 0}, player);
+    auto go = worldObject("Pisca", {-1.6f, -0.1f, 0}, player);  // resting on the ground
     sprite(go, roundedSprite(), Color::white(), {1, 1}, 5);
     auto flash = go->addComponent<toolkit::FX_PiscaMaterial>();
     flash->mNormal = std::make_shared<Material>("Sprites/Default");
@@ -128,8 +144,10 @@ void buildDemoAddonsScene(Scene&) {
     follow->player = player->transform().self<Transform>();
     follow->FollowY = false;
 
-    parallaxLayer("Montes", 0.5f, 0.8f, Color{0.55f, 0.70f, 0.55f, 1}, {6, 3}, 1);
-    parallaxLayer("Chao", -3.4f, 0.2f, Color{0.55f, 0.42f, 0.30f, 1}, {9, 1.6f}, 2);
+    const float viewWidth = 2 * fit->OrthoSize * fit->Aspect;
+    parallaxLayer("Montes", 0.5f, 0.8f, Color{0.55f, 0.70f, 0.55f, 1}, {6, 3}, 0, 1, viewWidth);
+    // The ground's pieces overlap by their two corner radii, so it reads as one strip.
+    parallaxLayer("Chao", -3.4f, 0.2f, Color{0.55f, 0.42f, 0.30f, 1}, {9, 1.6f}, 0.64f, 2, viewWidth);
     flashingSprite(player);
     character(player);
 

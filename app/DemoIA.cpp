@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <exception>
 #include <memory>
 #include <string>
@@ -29,6 +29,8 @@ using toolkit::_IA_HiddenLayer;
 namespace {
 
 // The arena, in canvas units around its centre.
+constexpr Vec2 kArena{1000, 1400};
+constexpr float kDot = 40;  // a dot's diameter
 constexpr Vec2 kBorn{-300, -520};
 constexpr Vec2 kTarget{280, 430};
 constexpr float kReach = 45;         // the target's radius
@@ -46,10 +48,13 @@ std::shared_ptr<_IA_DNA> newNetwork(toolkit::_IA_AdminRandomize& ia) {
                                         _IA_HiddenLayer::_Create(3, _eFuncaoAtivacao::_OutPut)});
 }
 
+// One decimal while that stays short; beyond, the shortest text that reads back the same float
+// ("3.4028235e+38", "inf", "nan").
 std::string decimal(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
-    return buf;
+    char buf[64];
+    const auto [end, ec] = std::fabs(v) < 1e6f ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1)
+                                               : std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
 // A dot that asks its network every decision step: turn left, turn right, go forward.
@@ -69,6 +74,10 @@ public:
         const float dt = engine::time().deltaTime;
         heading_ += (left_ ? kTurn : 0.0f) * dt - (right_ ? kTurn : 0.0f) * dt;
         if (forward_) position_ = position_ + Vec2{std::cos(heading_), std::sin(heading_)} * (kSpeed * dt);
+        // The arena's walls stop a dot: it slides along them, whole inside the arena (kept a little
+        // further from the walls so that it clears the rounded corners too).
+        const Vec2 room = (kArena - Vec2{kDot, kDot}) * 0.5f - Vec2{8, 8};
+        position_ = {std::clamp(position_.x, -room.x, room.x), std::clamp(position_.y, -room.y, room.y)};
         closest_ = std::min(closest_, distance());
         age_ += dt;
         place();
@@ -179,7 +188,7 @@ void buildDemoIAScene(Scene&) {
     place(hint->gameObjectHandle(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-160, 150});
 
     auto arena = image(root, "Arena", palette::panel, roundedSprite());
-    at(arena->gameObjectHandle(), {0.5f, 0.45f}, {1000, 1400});
+    at(arena->gameObjectHandle(), {0.5f, 0.45f}, kArena);
     auto target = image(arena->gameObjectHandle(), "Target", palette::accent, circleSprite());
     at(target->gameObjectHandle(), {0.5f, 0.5f}, {90, 90}, kTarget);
     auto born = node(arena->gameObjectHandle(), "Born");
@@ -192,7 +201,7 @@ void buildDemoIAScene(Scene&) {
     manager->Pb_IA = makeTemplate(
         "Agente",
         [](GameObject& go) {
-            at(go.handle(), {0.5f, 0.5f}, {40, 40});
+            at(go.handle(), {0.5f, 0.5f}, {kDot, kDot});
             const Color dot{palette::primary.r, palette::primary.g, palette::primary.b, 0.75f};
             fill(image(go.handle(), "Dot", dot, circleSprite())->gameObjectHandle());
             go.addComponent<DemoIAAgent>();

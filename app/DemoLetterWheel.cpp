@@ -8,6 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/rect_transform.hpp"
 #include "engine/physics/box_collider2d.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/letterwheel/SM_TouchManager.hpp"
@@ -19,13 +20,26 @@ namespace app {
 using namespace engine;
 using namespace app::kit;
 
+namespace {
+
+constexpr int kWheel = 820;  // the disc's diameter, canvas units
+
+// The disc drawn at its own size: the shared 128-pixel circle stretched this far shows its
+// clipped extremes as flat edges.
+const Sprite& discSprite() {
+    static const Sprite s = sprites::circle(kWheel);
+    return s;
+}
+
+}  // namespace
+
 void buildDemoLetterWheelScene(Scene&) {
     auto root = sceneRoot();
     auto title = label(root, "Title", "<b>Roda de letras</b>\n<size=44>Arraste sobre as letras</size>", 80);
     place(title->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -80}, {-80, 260});
 
-    auto wheel = image(root, "Wheel", palette::panel, circleSprite());
-    at(wheel->gameObjectHandle(), {0.5f, 0.5f}, {820, 820}, {0, -60});
+    auto wheel = image(root, "Wheel", palette::panel, discSprite());
+    at(wheel->gameObjectHandle(), {0.5f, 0.5f}, {kWheel, kWheel}, {0, -60});
     wheel->setRaycastTarget(false);
     const std::string letters = "ALMA";
     const float radius = 270;

@@ -1,11 +1,15 @@
 #include "app/DemoWriting.hpp"
 
+#include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/SceneCommon.hpp"
 #include "app/SceneKit.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/rect_transform.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
@@ -33,6 +37,30 @@ public:
     }
 };
 
+// "Continuar ▶" under a complete text: a tap writes the passage's next sentence after it; after
+// the last one it is gone.
+class DemoNextSentence : public Behaviour {
+public:
+    Handle<toolkit::Sc_WritingTP> writer;
+    Handle<Text> hint;
+    std::vector<std::string> sentences;  // still to write, in order
+
+    void textComplete() { show(next_ < sentences.size()); }
+    void tapped() {
+        if (!hint || !hint->raycastTarget() || next_ >= sentences.size() || !writer) return;
+        show(false);
+        writer->_AppendText(sentences[next_++]);
+    }
+
+private:
+    void show(bool on) {
+        if (!hint) return;
+        hint->setText(on ? "Continuar ▶" : "");
+        hint->setRaycastTarget(on);
+    }
+    std::size_t next_ = 0;
+};
+
 }  // namespace
 
 void buildDemoWritingScene(Scene&) {
@@ -49,12 +77,17 @@ void buildDemoWritingScene(Scene&) {
     sentence->setRaycastTarget(true);  // a tap on it shows the whole sentence
     auto writer = sentence->gameObjectHandle()->addComponent<toolkit::Sc_WritingTP>();
     writer->_LetterTime = 0.06f;
-    auto done = label(card->gameObjectHandle(), "Next", "", 44, palette::muted, TextAnchor::LowerRight);
-    fill(done->gameObjectHandle(), 40, 20, 40, 20);
-    std::weak_ptr<Text> doneLabel = done.shared();
-    writer->_Next.addPersistentListener([doneLabel] {
-        if (auto l = doneLabel.lock()) l->setText("Continuar ▶");
-    });
+    // The passage goes on, a sentence a tap, from the card's lower-right corner.
+    auto done = label(card->gameObjectHandle(), "Next", "", 44, palette::primary, TextAnchor::LowerRight);
+    place(done->gameObjectHandle(), {1, 0}, {1, 0}, {1, 0}, {-40, 20}, {420, 90});
+    auto go = done->gameObjectHandle()->addComponent<Button>();
+    go->setTargetGraphic(done);
+    auto next = done->gameObjectHandle()->addComponent<DemoNextSentence>();
+    next->writer = writer;
+    next->hint = done;
+    next->sentences = {" E o Verbo era Deus.", " Ele estava no princípio com Deus."};
+    writer->_Next.addPersistentListener(next.shared(), [n = next.get()] { n->textComplete(); });
+    go->onClick.addPersistentListener(next.shared(), [n = next.get()] { n->tapped(); });
     sentence->gameObjectHandle()->addComponent<DemoStartWriting>()->writer = writer;
 
     // The switch: a rounded track with a round handle, designed in its on look.

@@ -1,17 +1,23 @@
 #include "engine/core/template.hpp"
 
+#include <functional>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/guard.hpp"
 #include "engine/core/transform.hpp"
 
 namespace engine {
 
-Handle<GameObject> instantiate(const Template& tmpl, const Handle<GameObject>& parent) {
+namespace {
+
+Handle<GameObject> placed(const Template& tmpl, const Handle<GameObject>& parent,
+                          const std::function<void(Transform&)>& place) {
     Engine& e = Engine::current();
     e.beginBatch();
     Handle<GameObject> root;
     guarded("instantiate " + tmpl.name, [&] {
         root = GameObject::create(tmpl.name + "(Clone)", parent, tmpl.ui);
+        place(root->transform());
         if (!tmpl.activeRoot) root->setActive(false);
         if (tmpl.build) tmpl.build(*root);
     });
@@ -19,18 +25,21 @@ Handle<GameObject> instantiate(const Template& tmpl, const Handle<GameObject>& p
     return root;
 }
 
+}  // namespace
+
+Handle<GameObject> instantiate(const Template& tmpl, const Handle<GameObject>& parent) {
+    return placed(tmpl, parent, [](Transform&) {});
+}
+
 Handle<GameObject> instantiate(const Template& tmpl, Vec3 position, const Handle<GameObject>& parent) {
-    Engine& e = Engine::current();
-    e.beginBatch();
-    Handle<GameObject> root;
-    guarded("instantiate " + tmpl.name, [&] {
-        root = GameObject::create(tmpl.name + "(Clone)", parent, tmpl.ui);
-        root->transform().setPosition(position);
-        if (!tmpl.activeRoot) root->setActive(false);
-        if (tmpl.build) tmpl.build(*root);
+    return placed(tmpl, parent, [&](Transform& t) { t.setPosition(position); });
+}
+
+Handle<GameObject> instantiate(const Template& tmpl, Vec3 position, float rotation, const Handle<GameObject>& parent) {
+    return placed(tmpl, parent, [&](Transform& t) {
+        t.setPosition(position);
+        t.setRotation(rotation);
     });
-    e.endBatch();
-    return root;
 }
 
 Handle<GameObject> instantiate(const TemplateRef& tmpl, const Handle<GameObject>& parent) {

@@ -26,6 +26,8 @@ inline TemplateRef makeTemplate(std::string name, std::function<void(GameObject&
 
 Handle<GameObject> instantiate(const Template& tmpl, const Handle<GameObject>& parent = {});
 Handle<GameObject> instantiate(const Template& tmpl, Vec3 position, const Handle<GameObject>& parent = {});
+// At a world position and a world rotation (degrees around z), whatever the parent's rotation.
+Handle<GameObject> instantiate(const Template& tmpl, Vec3 position, float rotation, const Handle<GameObject>& parent);
 // Null-safe form for template fields that a scene may leave empty (logs an error).
 Handle<GameObject> instantiate(const TemplateRef& tmpl, const Handle<GameObject>& parent = {});
 

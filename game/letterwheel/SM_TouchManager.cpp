@@ -22,8 +22,9 @@ void SM_TouchManager::update() {
 
 engine::Handle<engine::Image> SM_TouchManager::imageUnderPointer() const {
     auto tile = toolkit::_Raycast2D::_AnyUIMousePos<SN_Letters>();
-    // A tile without its image or its letter was logged at its start and takes no part.
-    if (!tile || !tile->_IM || !tile->_TP) return {};
+    // A tile without its image was logged at its start and has nothing to hide; one without a
+    // letter still hides its image.
+    if (!tile || !tile->_IM) return {};
     return tile->_IM;
 }
 

@@ -23,15 +23,21 @@ const e2e::Rgba kFace = e2e::rgb(0.96f, 0.80f, 0.66f);
 // Screen points of the 540 x 960 picture: the world box is 6.75 x 12 units, 80 pixels a unit,
 // the camera on the player's x and at y 0.
 constexpr int kPlayerX = 270, kPlayerY = 640;    // the player at y -2
-constexpr int kFlashX = 126, kFlashY = 352;      // the flashing sprite at (-1.8, 1.6) from the camera
-constexpr int kBodyX = 398, kBodyY = 450;        // the character's body slot
-constexpr int kFaceY = 376;                      // its face slot
-constexpr int kHillsRow = 500, kGroundRow = 750;
+constexpr int kFlashX = 142, kFlashY = 648;      // the flashing sprite at (-1.6, -0.1) from the player
+constexpr int kBodyX = 398, kBodyY = 616;        // the character's body slot, its feet on the ground
+constexpr int kFaceY = 568;                      // its face slot
+constexpr int kHillsNotchRow = 323;              // 3 pixels below the hills' top: their rounded corners
 
-// The last x of a row showing `colour`, or -1.
-int rightEdge(const e2e::Picture& p, int y, const e2e::Rgba& colour) {
-    for (int x = p.width() - 1; x >= 0; --x)
-        if (p.at(x, y).near(colour, 6)) return x;
+// The middle x of the rightmost run of sky between two hills in a row (where two pieces of the
+// layer meet), or -1.
+int notch(const e2e::Picture& p, int y) {
+    int end = -1;
+    for (int x = p.width() - 1; x >= 0; --x) {
+        const bool sky = p.at(x, y).near(kSky, 6), hills = p.at(x, y).near(kHills, 6);
+        if (end < 0 && hills) end = -2;  // hills seen on the right
+        else if (end == -2 && sky) end = x;
+        else if (end >= 0 && hills) return (x + 1 + end) / 2;
+    }
     return -1;
 }
 
@@ -55,12 +61,13 @@ TEST(E2eAddonsDemo, TheCameraKeepsThePlayerCentredWhileTheLayersDriftAtTheirOwnP
     }
     EXPECT_FALSE(a.picture().samePixels(b.picture())) << "nothing moved in two frames";
 
-    // Half a second of walking at 2 units a second: the ground (a fifth of the camera's motion)
-    // slides 0.8 units = 64 pixels back, the hills (four fifths) 0.2 units = 16 pixels.
-    const int ground = rightEdge(a.picture(), kGroundRow, kGround) - rightEdge(c.picture(), kGroundRow, kGround);
-    const int hills = rightEdge(a.picture(), kHillsRow, kHills) - rightEdge(c.picture(), kHillsRow, kHills);
-    EXPECT_NEAR(ground, 64, 3);
-    EXPECT_NEAR(hills, 16, 3);
+    // Half a second of walking at 2 units a second: the hills (four fifths of the camera's
+    // motion) slide 0.2 units = 16 pixels back. The ground's pieces overlap into one strip, so
+    // its pace is checked in process (tests/app).
+    ASSERT_GT(notch(a.picture(), kHillsNotchRow), 0);
+    EXPECT_NEAR(notch(a.picture(), kHillsNotchRow) - notch(c.picture(), kHillsNotchRow), 16, 3);
+    for (auto* r : {&a, &b, &c})  // the ground fills the screen's width under the player
+        for (int x : {0, 270, 539}) EXPECT_TRUE(r->picture().at(x, 750).near(kGround, 6)) << x;
 
     // The fitted box: the 1.2-unit player is 96 pixels wide.
     int left = kPlayerX, right = kPlayerX;
@@ -83,7 +90,7 @@ TEST(E2eAddonsDemo, TheSpriteFlashesAndTheTintedSkeletonBlinksWithItsFaceProtect
     // Opaque between blinks: the body tinted purple, the face left as it was.
     EXPECT_TRUE(full.picture().at(kBodyX, kBodyY).near(kPrimary, 6)) << full.picture().at(kBodyX, kBodyY).str();
     EXPECT_TRUE(full.picture().at(kBodyX, kFaceY).near(kFace, 6)) << full.picture().at(kBodyX, kFaceY).str();
-    // Faded during a blink: the hills show through.
+    // Faded during a blink: the sky shows through.
     const e2e::Rgba faded = dark.picture().at(kBodyX, kBodyY);
     EXPECT_FALSE(faded.near(kPrimary, 20)) << faded.str();
     EXPECT_GT(faded.g, kPrimary.g + 40) << faded.str();

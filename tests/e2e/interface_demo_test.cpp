@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 #include "AppRun.hpp"
 
 namespace {
@@ -149,6 +152,37 @@ TEST(E2eInterfaceDemo, TypewriterRevealsTheSentenceAndATapCompletesIt) {
     EXPECT_EQ(textOf(tapped, "Canvas/Card/Next"), "Continuar ▶");
 }
 
+// "Continuar ▶" goes on with the passage: each tap writes the next sentence after the text, one
+// character at a time; after the last sentence it is gone.
+TEST(E2eInterfaceDemo, ContinuarWritesThePassagesNextSentenceAfterTheText) {
+    e2e::App app;
+    const std::string first = "No princípio era o <b>Verbo</b>, e o Verbo estava com Deus.";
+    const std::string second = first + " E o Verbo era Deus.";
+    const std::string third = second + " Ele estava no princípio com Deus.";
+    const std::string complete = e2e::tap(20, "Canvas/Card/Sentence");
+    const std::string next = e2e::tap(30, "Canvas/Card/Next");
+
+    auto writing = app.play({.scene = "DemoWriting", .frames = 42, .input = {complete, next}, .shot = "continue-writing"});
+    ASSERT_TRUE(writing.ok()) << writing.report();
+    EXPECT_THAT(writing.errorLines(), IsEmpty()) << writing.report();
+    const std::string part = textOf(writing, "Canvas/Card/Sentence");
+    EXPECT_GT(part.size(), first.size()) << part;
+    EXPECT_LT(part.size(), second.size()) << part;
+    EXPECT_EQ(second.compare(0, part.size(), part), 0) << part;
+    EXPECT_EQ(textOf(writing, "Canvas/Card/Next"), "");  // no second tap while it writes
+
+    auto two = app.play({.scene = "DemoWriting", .frames = 50, .input = {complete, next, e2e::tap(40, "Canvas/Card/Sentence")},
+                         .shot = "continue-second"});
+    EXPECT_EQ(textOf(two, "Canvas/Card/Sentence"), second);
+    EXPECT_EQ(textOf(two, "Canvas/Card/Next"), "Continuar ▶");
+
+    auto last = app.play({.scene = "DemoWriting", .frames = 200,
+                          .input = {complete, next, e2e::tap(40, "Canvas/Card/Sentence"), e2e::tap(50, "Canvas/Card/Next")},
+                          .shot = "continue-last"});
+    EXPECT_EQ(textOf(last, "Canvas/Card/Sentence"), third);
+    EXPECT_EQ(textOf(last, "Canvas/Card/Next"), "");
+}
+
 TEST(E2eInterfaceDemo, SwitchSlidesOffAndBackOnWithItsColours) {
     e2e::App app;
     const auto off = e2e::tap(20, "Canvas/Switch");
@@ -191,6 +225,39 @@ TEST(E2eInterfaceDemo, LetterWheelHidesTheTilesDraggedOverUntilTheRelease) {
 
     auto after = app.play({.scene = "DemoLetterWheel", .frames = 45, .input = gesture, .shot = "wheel-released"});
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(tileColour(after, i), kAccent) << "tile " << i;
+}
+
+// The disc is round to its very edges: its outermost row (and column) on each side is as short as
+// a circle's, not the flat cut of a small circle stretched to the wheel's size.
+TEST(E2eInterfaceDemo, LetterWheelDiscIsRoundToItsEdges) {
+    e2e::App app;
+    auto r = app.play({.scene = "DemoLetterWheel", .frames = 20, .shot = "wheel-disc"});
+    ASSERT_TRUE(r.ok()) << r.report();
+    const e2e::Picture& p = r.picture();
+    const auto screen = r.dump.screen();
+    ASSERT_TRUE(screen);
+    const e2e::Rect wheel = rectOf(r, "Canvas/Wheel");
+    const float scale = static_cast<float>(p.width()) / screen->w;  // pixels a world unit
+    const int cx = static_cast<int>((wheel.centerX() - screen->x) * scale);
+    const int cy = static_cast<int>((screen->y + screen->h - wheel.centerY()) * scale);
+    const int radius = static_cast<int>(wheel.w * scale / 2);
+    // The disc against the page: closer to the panel's colour than to the background's.
+    const int split = (e2e::palette::panel.b + e2e::palette::background.b) / 2;
+    auto disc = [&](int x, int y) { return p.at(x, y).b > split; };
+    // The disc's run along its outermost line on one side, found from the picture's edge inwards
+    // through the centre (the tiles stand between the centre and the rim).
+    auto outermost = [&](int dx, int dy) {
+        int x = dx < 0 ? 0 : dx > 0 ? p.width() - 1 : cx, y = dy < 0 ? 0 : dy > 0 ? p.height() - 1 : cy;
+        while (!disc(x, y) && std::abs(x - cx) + std::abs(y - cy) > 0) x -= dx, y -= dy;
+        int run = 1;
+        for (int s : {-1, 1})
+            for (int k = 1; k < radius && disc(x + s * k * dy, y + s * k * dx); ++k) ++run;
+        return run;
+    };
+    // A circle's outermost pixel line crosses it over about 2 sqrt(radius) pixels.
+    const double round = 2 * std::sqrt(static_cast<double>(radius)) + 10;
+    for (auto [dx, dy, side] : {std::tuple{0, -1, "top"}, {0, 1, "bottom"}, {-1, 0, "left"}, {1, 0, "right"}})
+        EXPECT_LE(outermost(dx, dy), round) << side << " edge is flat (radius " << radius << " px)";
 }
 
 }  // namespace

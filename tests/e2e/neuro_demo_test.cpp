@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <fstream>
 #include <regex>
 #include <string>
 
 #include "AppRun.hpp"
+#include "toolkit/neuro/_IA_DNA.hpp"
+#include "toolkit/nrbf/NrbfWriter.hpp"
 
 namespace {
 
@@ -62,6 +66,48 @@ TEST(E2eDemoIA, TheSecondRunStartsFromTheFatherTheFirstSaved) {
     std::snprintf(expected, sizeof expected, "%.1f", std::stod(one.lastFather));
     EXPECT_EQ(shownFather(second), expected) << second.dump.text();
     EXPECT_TRUE(second.picture().valid());
+}
+
+// A father of any fitness is shown whole and short: the largest float is not 39 digits cut to 31.
+TEST(E2eDemoIA, AnyFathersFitnessIsShownBrieflyAndExactly) {
+    e2e::App app;
+    auto father = toolkit::_IA_DNA::_Create(5, 3, FLT_MAX,
+                                            {toolkit::_IA_HiddenLayer::_Create(8, toolkit::_eFuncaoAtivacao::_Tanh),
+                                             toolkit::_IA_HiddenLayer::_Create(8, toolkit::_eFuncaoAtivacao::_ReLU),
+                                             toolkit::_IA_HiddenLayer::_Create(3, toolkit::_eFuncaoAtivacao::_OutPut)});
+    auto bytes = toolkit::NrbfWriter::write(father->toGraph());
+    ASSERT_TRUE(bytes);
+    e2e::fs::create_directories(app.dataDir());
+    std::ofstream(app.dataDir() / "DemoIA.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.value().data()), static_cast<std::streamsize>(bytes.value().size()));
+
+    auto r = app.play({.scene = "DemoIA", .frames = 10, .shot = "huge-father"});
+    ASSERT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(shownFather(r), "3.4028235e+38") << r.dump.text();
+    EXPECT_NE((r.out + r.err).find("DemoIA: geração 1, pai 3.4028235e+38\n"), std::string::npos) << r.report();
+}
+
+// The dots of a random first generation run into the arena's walls and slide along them: none
+// leaves the arena (over the caption below it) at any time of its life.
+TEST(E2eDemoIA, TheDotsStayInsideTheArena) {
+    e2e::App app;
+    for (long frames : {45L, 90L, 135L, 175L}) {
+        auto r = app.play({.scene = "DemoIA", .frames = frames, .shot = "arena-" + std::to_string(frames)});
+        ASSERT_TRUE(r.ok()) << r.report();
+        auto arena = r.dump.find("Canvas/Arena");
+        ASSERT_TRUE(arena && arena->rect) << r.dump.text();
+        const auto dots = r.dump.findAll("Sons/Agente(Clone)");
+        ASSERT_EQ(dots.size(), 12u);
+        for (const auto& dot : dots) {
+            ASSERT_TRUE(dot.rect);
+            EXPECT_GE(dot.rect->x, arena->rect->x) << frames << ": " << dot.line;
+            EXPECT_GE(dot.rect->y, arena->rect->y) << frames << ": " << dot.line;
+            EXPECT_LE(dot.rect->x + dot.rect->w, arena->rect->x + arena->rect->w) << frames << ": " << dot.line;
+            EXPECT_LE(dot.rect->y + dot.rect->h, arena->rect->y + arena->rect->h) << frames << ": " << dot.line;
+        }
+        // Each run is a first generation again: the data folder's father is removed.
+        e2e::fs::remove(app.dataDir() / "DemoIA.dat");
+    }
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ engine::Handle<engine::GameObject> Ft_IAManager::bornSon() {
     if (Point2Born) at = Point2Born->position();
     else engine::Log::error("Ft_IAManager: there is no birth point (Point2Born); the son is born at the origin");
     const engine::Handle<engine::GameObject> parent = TR_Parent ? TR_Parent->gameObjectHandle() : engine::Handle<engine::GameObject>{};
-    return engine::instantiate(*Pb_IA, at, parent);
+    return engine::instantiate(*Pb_IA, at, 0.0f, parent);  // unrotated in the world, whatever the parent's turn
 }
 
 void Ft_IAManager::mutateSon(I_IADecisions* agent) {

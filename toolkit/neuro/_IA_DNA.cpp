@@ -1,5 +1,6 @@
 #include "toolkit/neuro/_IA_DNA.hpp"
 
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -51,10 +52,30 @@ std::vector<float> _IA_DNA::GetOutPutValues(std::span<const float> inputValues, 
             values.clear();
             continue;
         }
+        reportWidth(n, *layer, received.size());
         values = layer->_GetLayersValues(received);
     }
     if (i < 1) values.assign(inputValues.begin(), inputValues.end());
     return values;
+}
+
+void _IA_DNA::reportWidth(int layerNumber, const _IA_HiddenLayer& layer, size_t received) const {
+    if (saidFewer_ && saidMore_) return;
+    for (const auto& node : layer._Nodes) {
+        if (!node || node->_Values.size() == received) continue;
+        const size_t weights = node->_Values.size();
+        bool& said = received < weights ? saidFewer_ : saidMore_;
+        if (said) return;
+        said = true;
+        const std::string what = "_IA_DNA: layer " + std::to_string(layerNumber) + " receives " +
+                                 std::to_string(received) + " values for nodes of " + std::to_string(weights) +
+                                 " weights; ";
+        if (received < weights)
+            engine::Log::warning(what + "the weights beyond them are left out (said once for this network)");
+        else
+            engine::Log::error(what + "the values beyond them are not weighed (said once for this network)");
+        return;
+    }
 }
 
 std::vector<bool> _IA_DNA::_OutPuts(std::span<const float> inputValues) const {
@@ -315,9 +336,10 @@ const NrbfSchema& _IA_DNA::nrbfSchema() {
             .allowClass(weightClass(), lib)
             .allowClass(kActivation, lib)
             .allowCycles(true)
-            // Far above any network this module breeds (a weight is one object and two values).
-            .maxNodes(size_t{1} << 18)
-            .maxValues(size_t{1} << 20);
+            // No fixed caps: the reader bounds objects and values by the stream's size (at most
+            // 128 values a byte), so a network of any size the writer stores reads back.
+            .maxNodes(std::numeric_limits<size_t>::max())
+            .maxValues(std::numeric_limits<size_t>::max());
         return s;
     }();
     return schema;

@@ -36,7 +36,9 @@ public:
                                             Layers neuroniosHidden);
 
     // One bool per node of the last layer: its value is above 0. Empty (logged) for a DNA without
-    // layers. Throws NotImplementedError when a node's activation is unknown.
+    // layers. A layer given fewer values than its nodes' weights leaves the rest out (a warning),
+    // more values than weights are not weighed (an error); each is logged once per network, not
+    // per evaluation. Throws NotImplementedError when a node's activation is unknown.
     std::vector<bool> _OutPuts(std::span<const float> inputValues) const;
 
     // A deep copy, through the record mapping.
@@ -50,6 +52,13 @@ private:
     void InstanceNewRandomValues(Layers& hiddenLayers);
     // The values of layer i (from 1); -9 stands for the last layer.
     std::vector<float> GetOutPutValues(std::span<const float> inputValues, int i = -9) const;
+    // Logs the first layer whose nodes weigh another number of values than `received`, once per
+    // kind (fewer, more) for this network.
+    void reportWidth(int layerNumber, const _IA_HiddenLayer& layer, size_t received) const;
+
+    // Evaluation state only, not part of the record.
+    mutable bool saidFewer_ = false;
+    mutable bool saidMore_ = false;
 };
 
 }  // namespace toolkit

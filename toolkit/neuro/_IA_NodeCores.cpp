@@ -36,9 +36,6 @@ void _IA_NodeCores::_InstanceValues() {
 }
 
 float _IA_NodeCores::_GetWeigedActivatedValues(std::span<const float> values) const {
-    if (values.size() != _Values.size())
-        engine::Log::error("_IA_NodeCores: " + std::to_string(values.size()) + " values for a node of " +
-                           std::to_string(_Values.size()) + " weights");
     const size_t n = std::min(values.size(), _Values.size());
     float sum = 0.0f;
     for (size_t k = 0; k < n; ++k) {

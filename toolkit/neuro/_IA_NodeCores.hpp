@@ -37,8 +37,8 @@ public:
 
     // Sum of weight x value in entrance order, each product rounded to single precision, then the
     // activation truncated toward zero. Values beyond the node's weights are not weighed and
-    // fewer values leave the remaining weights out; either mismatch is logged. Throws
-    // NotImplementedError for an unknown activation.
+    // fewer values leave the remaining weights out (a network's evaluation reports either, once
+    // per network). Throws NotImplementedError for an unknown activation.
     float _GetWeigedActivatedValues(std::span<const float> values) const;
 
     // The node's value for a weighted sum: the activation truncated toward zero.

@@ -127,15 +127,16 @@ TEST_F(LetterWheelTest, AMouseDragHidesTheTilesCrossedInOrderAndTheReleaseShowsT
     mouseTo(over(2));
     mouseTo(over(1));
     mouseTo(over(2));  // already hidden in this press: nothing
-    mouseTo(over(4));  // no image: skipped
-    mouseTo(over(5));  // no letter: skipped too
-    EXPECT_EQ(listed(), (std::vector<int>{0, 2, 1}));
+    mouseTo(over(4));  // no image: nothing to hide
+    mouseTo(over(5));  // an image without a letter is hidden all the same
+    EXPECT_EQ(listed(), (std::vector<int>{0, 2, 1, 5}));
     EXPECT_EQ(shownImages(), "...x");
-    EXPECT_TRUE(tiles[5]->_IM->enabled());
+    EXPECT_FALSE(tiles[5]->_IM->enabled());
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(tiles[static_cast<std::size_t>(i)]->_TP->enabled());  // letters stay
     mouseUp();
     EXPECT_TRUE(listed().empty());
     EXPECT_EQ(shownImages(), "xxxx");
+    EXPECT_TRUE(tiles[5]->_IM->enabled());
 }
 
 TEST_F(LetterWheelTest, APressOutsideEveryTileStillHidesTheTilesReached) {

@@ -76,6 +76,39 @@ TEST_P(DnaFixture, ReadAndWrittenAgainGivesTheSameBytes) {
     EXPECT_EQ(again.value(), original);
 }
 
+// Whatever size of network the module breeds reads back: 300 inputs into 1000 nodes is over
+// 300 000 weight objects (7 MB), more than a fixed cap on objects let through.
+TEST(DnaFile, ABigNetworkReadsBackWhole) {
+    auto big = _IA_DNA::_Create(300, 4, 77.5f,
+                                {toolkit::_IA_HiddenLayer::_Create(1000, toolkit::_eFuncaoAtivacao::_ReLU),
+                                 toolkit::_IA_HiddenLayer::_Create(4, toolkit::_eFuncaoAtivacao::_OutPut)});
+    float v = 0;
+    for (auto& layer : big->_HiddenLayers)
+        for (auto& node : layer->_Nodes)
+            for (auto& w : node->_Values) w->_Value = v = v > 998 ? -999 : v + 1.5f;
+    const auto bytes = NrbfWriter::write(big->toGraph());
+    ASSERT_TRUE(bytes.ok()) << bytes.error();
+    EXPECT_GT(bytes.value().size(), 7'000'000u);
+
+    const auto back = decode(bytes.value());
+    ASSERT_TRUE(back.ok()) << back.error();
+    const auto& layers = back.value()._HiddenLayers;
+    ASSERT_EQ(layers.size(), 2u);
+    ASSERT_EQ(layers[0]->_Nodes.size(), 1000u);
+    EXPECT_EQ(back.value()._Fitness, 77.5f);
+    size_t weights = 0, wrong = 0;
+    for (size_t i = 0; i < layers.size(); ++i)
+        for (size_t j = 0; j < layers[i]->_Nodes.size(); ++j) {
+            const auto& want = *big->_HiddenLayers[i]->_Nodes[j];
+            const auto& got = *layers[i]->_Nodes[j];
+            ASSERT_EQ(got._Values.size(), want._Values.size());
+            for (size_t k = 0; k < got._Values.size(); ++k, ++weights)
+                wrong += got._Values[k]->_Value != want._Values[k]->_Value || got._Values[k]->_MyNode != &got;
+        }
+    EXPECT_EQ(weights, 304'000u);
+    EXPECT_EQ(wrong, 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Streams, DnaFixture, ::testing::Values("small", "single-layer", "all-activations"),
                          [](const auto& info) {
                              std::string n = info.param;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_dir.hpp"
 #include "tests/toolkit/neuro/DnaText.hpp"
@@ -28,7 +31,11 @@ std::shared_ptr<_IA_DNA> network(float fitness) {
 // An agent that is born with a random DNA of the test's shape.
 class TestAgent : public engine::Behaviour, public toolkit::I_IADecisions {
 public:
-    void awake() override { dna_ = network(0); }
+    void awake() override {
+        dna_ = network(0);
+        bornRotation = transform().rotation();
+    }
+    float bornRotation = 0;  // world degrees when it woke
     std::shared_ptr<_IA_DNA> _DNA() const override { return dna_; }
     void _DNA(std::shared_ptr<_IA_DNA> value) override { dna_ = std::move(value); }
     toolkit::_IA_AdminRandomize* _IA() const override { return nullptr; }
@@ -120,6 +127,52 @@ TEST_F(GenerationManager, TheFirstBetterSonIsSavedAnnouncedAndFathersTheNextGene
     ASSERT_TRUE(next->father());
     EXPECT_EQ(next->father()->_Fitness, 12.5f);
     EXPECT_EQ(toolkit::_IA_AuxStart::_GetAllGenesValues(*next->father())[0]->_Value, sw[0]->_Value);
+}
+
+// Sons are born with no rotation of their own in the world, from their wake on, under a turned
+// parent, at the birth point.
+TEST_F(GenerationManager, SonsAreBornUnrotatedUnderATurnedParent) {
+    manager->TR_Parent->setRotation(30);
+    manager->NumberOfSons = 1;
+    manager->init(network(1));
+    const auto son = manager->TR_Parent->gameObject().child(0);
+    ASSERT_TRUE(son);
+    EXPECT_NEAR(son->transform().rotation(), 0.0f, 1e-4f);
+    EXPECT_NEAR(son->getComponent<TestAgent>()->bornRotation, 0.0f, 1e-4f);
+    EXPECT_NEAR(son->transform().position().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(son->transform().position().y, 4.0f, 1e-4f);
+}
+
+// MutationTaxOfSons is the rate each son is mutated with: every weight moves from the father's
+// by at most 1000 x the rate, each son by its own draws, and the moves fill that range.
+TEST_F(GenerationManager, EachSonIsMutatedFromTheFatherAtTheGivenRate) {
+    engine.random().seed(11);
+    auto father = network(1);
+    manager->MutationTaxOfSons = 0.25f;
+    manager->NumberOfSons = 3;
+    manager->init(father);
+    const auto fw = toolkit::_IA_AuxStart::_GetAllGenesValues(*father);
+    const auto& sons = manager->TR_Parent->gameObject();
+    ASSERT_EQ(sons.childCount(), 3);
+    std::vector<std::vector<float>> moves;
+    for (int i = 0; i < 3; ++i) {
+        const auto sw = toolkit::_IA_AuxStart::_GetAllGenesValues(*sons.child(i)->getComponent<TestAgent>()->_DNA());
+        ASSERT_EQ(sw.size(), fw.size());
+        std::vector<float> m;
+        float largest = 0;
+        for (size_t k = 0; k < fw.size(); ++k) {
+            const float move = sw[k]->_Value - fw[k]->_Value;
+            const float bounded = std::clamp(fw[k]->_Value + 250, -1000.0f, 1000.0f) - fw[k]->_Value;
+            EXPECT_LE(move, bounded + 1e-3f) << "son " << i << " weight " << k;
+            EXPECT_GE(move, std::clamp(fw[k]->_Value - 250, -1000.0f, 1000.0f) - fw[k]->_Value - 1e-3f);
+            largest = std::max(largest, std::fabs(move));
+            m.push_back(move);
+        }
+        EXPECT_GT(largest, 125.0f) << "son " << i << " barely moved from the father";
+        moves.push_back(std::move(m));
+    }
+    EXPECT_NE(moves[0], moves[1]);
+    EXPECT_NE(moves[1], moves[2]);
 }
 
 TEST_F(GenerationManager, OnlyAStrictlyBetterFitnessReplacesTheFather) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.hpp"
@@ -185,25 +186,50 @@ TEST_F(Network, AnUnknownActivationFailsEveryEvaluationThroughItsNode) {
     EXPECT_THROW(dna->_OutPuts(std::vector<float>{0}), toolkit::NotImplementedError);
 }
 
-TEST_F(Network, InputsOfTheWrongLengthOrNoLayersGiveADefinedResultAndAnError) {
-    auto dna = uniform(1, 1, 2);
-    dna->_HiddenLayers[0]->_Nodes[0]->_FuncaoAtivacao = _eFuncaoAtivacao::_OutPut;
+TEST_F(Network, InputsOfTheWrongLengthOrNoLayersGiveADefinedResultAndALogLine) {
     struct Case {
         std::vector<float> inputs;
         bool output;
+        engine::LogLevel level;
     } cases[] = {
-        {{-1, -1, 5}, false},  // the third value has no weight: left out
-        {{1}, true},           // the second weight has no value: left out
+        {{-1, -1, 5}, false, engine::LogLevel::Error},  // the third value has no weight: left out
+        {{1}, true, engine::LogLevel::Warning},         // the second weight has no value: left out
     };
     for (const auto& c : cases) {
+        auto dna = uniform(1, 1, 2);
+        dna->_HiddenLayers[0]->_Nodes[0]->_FuncaoAtivacao = _eFuncaoAtivacao::_OutPut;
         log.clear();
         EXPECT_EQ(dna->_OutPuts(c.inputs), std::vector<bool>{c.output});
-        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "values for a node of 2 weights"));
+        EXPECT_TRUE(log.contains(c.level, "layer 1 receives " + std::to_string(c.inputs.size()) +
+                                              " values for nodes of 2 weights"));
     }
     log.clear();
     _IA_DNA empty;
     EXPECT_TRUE(empty._OutPuts(std::vector<float>{1, 2}).empty());
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "without layers"));
+}
+
+// A shorter input is said once for the network, however many evaluations and nodes it meets;
+// another network says it once of its own, and a fitting input says nothing.
+TEST_F(Network, AWidthMismatchIsLoggedOncePerNetworkNotPerEvaluation) {
+    auto shaped = [this] {
+        return admin.create(5, 3, 0, {_IA_HiddenLayer::_Create(8, _eFuncaoAtivacao::_Tanh),
+                                      _IA_HiddenLayer::_Create(8, _eFuncaoAtivacao::_ReLU),
+                                      _IA_HiddenLayer::_Create(3, _eFuncaoAtivacao::_OutPut)});
+    };
+    auto count = [this] {
+        size_t n = 0;
+        for (const auto& l : log.lines()) n += l.text.find("values for nodes of") != std::string::npos;
+        return n;
+    };
+    auto one = shaped(), two = shaped();
+    log.clear();
+    for (int i = 0; i < 10; ++i) one->_OutPuts(std::vector<float>{1, 2, 3});
+    EXPECT_EQ(count(), 1u);
+    for (int i = 0; i < 10; ++i) two->_OutPuts(std::vector<float>{1, 2, 3});
+    EXPECT_EQ(count(), 2u);
+    for (int i = 0; i < 10; ++i) shaped()->_OutPuts(std::vector<float>{1, 2, 3, 4, 5});
+    EXPECT_EQ(count(), 2u);
 }
 
 TEST_F(Network, MutationAtNoRateCopiesTheFathersWeights) {
