@@ -1,6 +1,7 @@
-// The menu scene "Menu" opened over a big but valid player record: a name of a million
-// characters, and a record of 100,000 levels. Scene build to the end of its first frame, on
-// the null backend and on the offscreen one (where the name's text is laid out and drawn).
+// The menu scene "Menu" opened over a big but valid player record: a name of a million (and
+// ten million) characters, records of 100,000 levels and of 500,000 (12 MB, near the most
+// nodes the record reader takes). Scene build to the end of its first frame, on the null backend (1) and on
+// the offscreen one (0, where the name's text is laid out and drawn); and the codec's share.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -26,10 +27,9 @@ using game::_PlayerSaveData;
 
 _PlayerSaveData bigRecord(std::size_t nameChars, int levels) {
     auto r = _PlayerSaveData::_Create(std::string(nameChars, 'a'), "M");
-    for (int level = 1; level < levels; ++level) {
-        r._AddTrophy(level);
-        r._AddLevel(level + 1);
-    }
+    // Straight into the map: adding through the record looks each key up first.
+    r._WordSearch->front().second._LevelComplete = true;
+    for (int level = 2; level <= levels; ++level) r._WordSearch->push_back({level, {level < levels, false}});
     return r;
 }
 
@@ -57,6 +57,8 @@ void BM_MenuOpenOverBigRecord(benchmark::State& state) {
     auto game = std::make_unique<app::GameApp>(o, fs::current_path(), /*nullBackend=*/state.range(2) == 1);
     Engine& e = game->engine();
     e.registerScene("Empty", [](Scene&) {});
+    e.loadSceneNow(app::kMenuScene);  // the art and the persistent systems are made once, as in a session
+    e.frame();
     for (auto _ : state) {
         state.PauseTiming();
         e.loadSceneNow("Empty");
@@ -73,18 +75,24 @@ void BM_MenuOpenOverBigRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuOpenOverBigRecord)
     ->Args({12, 46, 1})
+    ->Args({12, 46, 0})
     ->Args({1'000'000, 1, 1})
     ->Args({1'000'000, 1, 0})
+    ->Args({10'000'000, 1, 0})
     ->Args({12, 100'000, 1})
     ->Args({12, 100'000, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Args({12, 500'000, 0})  // near the most nodes the record reader takes (2^20)
+    ->Unit(benchmark::kMillisecond);
 
 // The record codec alone on the same records: read the bytes into a graph, then the record.
 void BM_DecodeBigRecord(benchmark::State& state) {
-    const auto bytes =
-        toolkit::NrbfWriter::write(bigRecord(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1))).toGraph())
-            .value();
+    const auto written =
+        toolkit::NrbfWriter::write(bigRecord(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1))).toGraph());
+    if (!written) {
+        state.SkipWithError(written.error().c_str());
+        return;
+    }
+    const auto& bytes = written.value();
     for (auto _ : state) {
         auto graph = toolkit::NrbfReader::read(bytes, _PlayerSaveData::nrbfSchema());
         auto record = _PlayerSaveData::fromGraph(graph.value());
@@ -96,6 +104,7 @@ BENCHMARK(BM_DecodeBigRecord)
     ->Args({1'000'000, 1})
     ->Args({10'000'000, 1})
     ->Args({12, 100'000})
+    ->Args({12, 500'000})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
