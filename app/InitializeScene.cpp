@@ -15,6 +15,7 @@
 #include "game/frontend/Initialize_BTCreateAccount.hpp"
 #include "game/frontend/Initialize_RandomName.hpp"
 #include "game/frontend/Initialize_StartManager.hpp"
+#include "game/frontend/Sm_NameLabel.hpp"
 #include "toolkit/core/_AudioData.hpp"
 #include "toolkit/core/_Canvas.hpp"
 #include "toolkit/ui/CP_SelectBox2_ButtonSelect.hpp"
@@ -129,7 +130,7 @@ void buildInitializeScene(Scene&) {
     field->setTargetGraphic(fieldImage);
     field->setTextComponent(fieldText);
     field->setPlaceholder(placeholder);
-    field->setCharacterLimit(20);
+    field->setCharacterLimit(game::Sm_NameLabel::kFormLimit);
 
     auto nickname = pillButton(form, "Nickname", tr("Gerar apelido"), palette::accent, Color::white(), 52,
                                &art::GameArt::hint());

@@ -9,8 +9,15 @@
 #include <numbers>
 
 #include "engine/core/log.hpp"
+#include "engine/services/safe_file.hpp"
 
 namespace engine {
+namespace {
+
+// Far above any sound a game of this size would pack; a larger file is refused unread.
+constexpr std::uintmax_t kMaxSoundBytes = std::uintmax_t{256} << 20;
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate)
     : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {}
@@ -54,7 +61,14 @@ std::shared_ptr<AudioClip> AudioClip::loadWav(const std::string& name, const std
     SDL_AudioSpec spec;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
+    std::vector<uint8_t> file;
+    std::string why;
+    if (safe_file::read(path, kMaxSoundBytes, file, why) != safe_file::ReadStatus::Read) {
+        Log::error("could not read sound " + path + ": " + why);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
         Log::error("could not read sound " + path + ": " + SDL_GetError());
         return nullptr;
     }

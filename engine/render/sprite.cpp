@@ -11,6 +11,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/surface_texture.hpp"
+#include "engine/services/safe_file.hpp"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ Vec2 Sprite::uvAt(float px, float py) const {
 
 namespace sprites {
 namespace {
+
+// Far above any image a game of this size would pack; a larger file is refused unread.
+constexpr std::uintmax_t kMaxImageBytes = std::uintmax_t{64} << 20;
 
 // Fills a white texture whose alpha is the coverage of a shape given by its signed distance in
 // pixels (negative inside); one pixel of soft edge.
@@ -115,7 +119,14 @@ Sprite star(int size, int points, float innerRatio, float pixelsPerUnit) {
 
 std::optional<Sprite> load(const std::filesystem::path& path, float pixelsPerUnit, SpriteBorder border) {
     const std::filesystem::path full = path.is_relative() ? std::filesystem::path(WS_SOURCE_ASSETS) / path : path;
-    SurfacePtr raw(IMG_Load(full.string().c_str()));
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (safe_file::read(full, kMaxImageBytes, bytes, why) != safe_file::ReadStatus::Read) {
+        Log::error("cannot load the image '" + full.string() + "': " + why);
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr raw(rw ? IMG_Load_RW(rw, 1) : nullptr);
     if (!raw) {
         Log::error("cannot load the image '" + full.string() + "': " + IMG_GetError());
         return std::nullopt;

@@ -1,11 +1,10 @@
 #include "engine/services/resources.hpp"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.hpp"
+#include "engine/services/safe_file.hpp"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -75,7 +74,9 @@ std::optional<fs::path> Resources::resolvePath(std::string_view name, const std:
     for (auto& ext : extensions) {
         fs::path candidate = root_ / *rel;
         candidate += ext;
-        if (!fs::is_regular_file(candidate, ec)) continue;
+        // Anything there counts: a FIFO or a folder is then refused by the read, not taken for
+        // a missing resource.
+        if (!fs::exists(candidate, ec)) continue;
         fs::path real = fs::weakly_canonical(candidate, ec);
         if (ec || !isWithin(real, base)) {
             Log::error("resource '" + std::string(name) + "' rejected: it resolves outside the assets folder " +
@@ -93,14 +94,13 @@ std::optional<fs::path> Resources::resolvePath(std::string_view name, const std:
 std::optional<std::string> Resources::loadText(std::string_view name) const {
     auto file = resolvePath(name, kTextExtensions);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    if (!in && !in.eof()) {
-        Log::error("resource '" + std::string(name) + "' cannot be read: " + file->string());
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (safe_file::read(*file, kMaxTextBytes, bytes, why) != safe_file::ReadStatus::Read) {
+        Log::error("resource '" + std::string(name) + "' cannot be read from " + file->string() + ": " + why);
         return std::nullopt;
     }
-    std::string text = buf.str();
+    std::string text(bytes.begin(), bytes.end());
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     return text;
 }

@@ -6,7 +6,10 @@
 // name + ".json", ".txt", ".csv" that exists; texts are UTF-8 and lose a leading BOM.
 // Names that are absolute, hold a ".." part, or resolve outside the assets folder (through a
 // symbolic link, say) are rejected with a logged error; a missing resource is logged as a
-// warning naming it. Both give none; callers decide what that means.
+// warning naming it. Only regular files are read, each up to a size cap (a FIFO or a device
+// never blocks the game, a huge file is refused unread); a file that cannot be read is logged
+// as an error. All give none; callers decide what that means.
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -21,6 +24,8 @@ namespace engine {
 class Resources : public Service {
 public:
     static inline const std::vector<std::string> kTextExtensions{".json", ".txt", ".csv"};
+    // The largest text resource read: hundreds of times the game's largest (a level file).
+    static constexpr std::uintmax_t kMaxTextBytes = std::uintmax_t{8} << 20;
 
     // `root`: the assets folder; the source tree's one unless told otherwise.
     explicit Resources(std::filesystem::path root = WS_SOURCE_ASSETS);

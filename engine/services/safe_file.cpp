@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 namespace engine::safe_file {
 namespace fs = std::filesystem;
@@ -100,51 +101,90 @@ bool replace(const fs::path& target, std::string_view data, std::string& why) {
 }
 
 bool appendLine(const fs::path& file, std::string_view line, std::string& why) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        why = "cannot open " + file.string() + ": " + errnoText();
+    FileHandle fd = openRegular(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, why);
+    if (!fd) {
+        why = "cannot open " + file.string() + ": " + why;
         return false;
     }
     std::string text(line);
     text += '\n';
-    bool ok = writeAll(fd, text, why);
-    if (::close(fd) != 0 && ok) {
+    bool ok = writeAll(fd.get(), text, why);
+    if (!fd.close() && ok) {
         why = "cannot close: " + errnoText();
         ok = false;
     }
     return ok;
 }
 
-ReadStatus read(const fs::path& file, std::uintmax_t maxBytes, std::vector<uint8_t>& bytes, std::string& why) {
-    bytes.clear();
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadStatus::Missing;
-        why = "cannot open: " + errnoText();
-        return ReadStatus::Unreadable;
+FileHandle::~FileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
     }
-    struct FdCloser {
-        int fd;
-        ~FdCloser() { ::close(fd); }
-    } closer{fd};
+    return *this;
+}
+
+bool FileHandle::close() {
+    const int fd = std::exchange(fd_, -1);
+    return fd < 0 || ::close(fd) == 0;
+}
+
+FileHandle openRegular(const fs::path& file, int flags, std::string& why, bool* missing) {
+    if (missing) *missing = false;
+    // Without blocking: opening a FIFO waits for its other end, for good if none comes.
+    const int fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == ENOENT && missing) *missing = true;
+        // A FIFO without a reader, or a socket, refuses a non-blocking open for writing.
+        why = errno == ENXIO ? std::string("it is not a regular file") : "cannot open: " + errnoText();
+        return {};
+    }
+    FileHandle handle(fd);
     struct stat st{};
     if (::fstat(fd, &st) != 0) {
+        why = "cannot read its type: " + errnoText();
+        return {};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = "it is not a regular file";
+        return {};
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        why = "cannot set it up: " + errnoText();
+        return {};
+    }
+    return handle;
+}
+
+ReadStatus read(const fs::path& file, std::uintmax_t maxBytes, std::vector<uint8_t>& bytes, std::string& why) {
+    bytes.clear();
+    bool missing = false;
+    const FileHandle fd = openRegular(file, O_RDONLY, why, &missing);
+    if (!fd && missing) {
+        why.clear();
+        return ReadStatus::Missing;
+    }
+    if (!fd) return ReadStatus::Unreadable;
+    struct stat st{};
+    if (::fstat(fd.get(), &st) != 0) {
         why = "cannot read its size: " + errnoText();
         return ReadStatus::Unreadable;
     }
-    if (!S_ISREG(st.st_mode)) {
-        why = "it is not a file";
-        return ReadStatus::Unreadable;
-    }
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
-        why = "the file is too large (" + std::to_string(st.st_size) + " bytes)";
+        why = "the file is too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(maxBytes) +
+              " allowed)";
         return ReadStatus::TooLarge;
     }
     // One byte more than the size: a file that grew while read is noticed, never cut.
     bytes.resize(static_cast<size_t>(st.st_size) + 1);
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             why = "cannot read: " + errnoText();

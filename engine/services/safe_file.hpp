@@ -6,6 +6,8 @@
 // - appendLine() appends to a file it opens without following a link;
 // - read() reads a whole file up to a size cap, telling a missing file, one that could not be
 //   read and one too large apart;
+// - openRegular() opens a file only when it is a regular one, never waiting on a FIFO or a
+//   device: every file the game reads or appends to goes through it;
 // - moveAside() renames a file to a time-stamped name that no earlier copy holds;
 // - removeLeftovers() removes temporaries of writes that never reached their rename.
 // Temporaries are named "<target>.tmp-<pid>-<n>", so two processes on one folder never collide
@@ -26,8 +28,35 @@ bool replace(const std::filesystem::path& target, std::string_view data, std::st
 // that name is refused. False with the reason.
 bool appendLine(const std::filesystem::path& file, std::string_view line, std::string& why);
 
+// An open file descriptor, closed when the handle goes.
+class FileHandle {
+public:
+    FileHandle() = default;
+    explicit FileHandle(int fd) : fd_(fd) {}
+    FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle();
+
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    // Closes now; false when the close reported an error (a write that did not reach the disk).
+    bool close();
+
+private:
+    int fd_ = -1;
+};
+
+// Opens `file` with the open(2) `flags` (created owner read-write, others read, when O_CREAT
+// is given) when it is a regular file; anything else (FIFO, device, folder, socket) is refused
+// without blocking. An empty handle with the reason otherwise; `missing`, when given, tells a
+// file that does not exist apart.
+FileHandle openRegular(const std::filesystem::path& file, int flags, std::string& why, bool* missing = nullptr);
+
 enum class ReadStatus { Read, Missing, Unreadable, TooLarge };
-// Reads the regular file at `file` whole when it holds at most `maxBytes` bytes.
+// Reads the regular file at `file` whole when it holds at most `maxBytes` bytes (a larger one
+// is refused unread).
 ReadStatus read(const std::filesystem::path& file, std::uintmax_t maxBytes, std::vector<uint8_t>& bytes,
                 std::string& why);
 

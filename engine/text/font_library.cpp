@@ -3,11 +3,16 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
-#include <fstream>
-
 #include "engine/core/log.hpp"
+#include "engine/services/safe_file.hpp"
 
 namespace engine {
+namespace {
+
+// Far above any face of the fonts the game uses (under 1 MB each).
+constexpr std::uintmax_t kMaxFontBytes = std::uintmax_t{64} << 20;
+
+}  // namespace
 
 FontFiles FontFiles::dejaVuSans() {
     const std::string dir = "/usr/share/fonts/truetype/dejavu/";
@@ -35,20 +40,17 @@ FontLibrary::~FontLibrary() = default;
 bool FontLibrary::loadFile(FontFace face) {
     FaceFile& file = files_[static_cast<int>(face)];
     if (file.state == FileState::Unread) {
-        std::ifstream in(file.path, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-        if (size > 0) {
-            file.bytes.resize(static_cast<std::size_t>(size));
-            in.seekg(0);
-            if (!in.read(reinterpret_cast<char*>(file.bytes.data()), size)) file.bytes.clear();
-        }
+        std::string why;
+        const bool read = safe_file::read(file.path, kMaxFontBytes, file.bytes, why) == safe_file::ReadStatus::Read;
         // Opening once checks that the bytes really are a font.
-        SDL_RWops* rw = file.bytes.empty() || !ttf_.ok() ? nullptr : SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+        SDL_RWops* rw = !read || file.bytes.empty() || !ttf_.ok()
+                            ? nullptr
+                            : SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
         FontPtr probe(rw ? TTF_OpenFontRW(rw, 1, 12) : nullptr);
         file.state = probe ? FileState::Read : FileState::Failed;
         if (!probe) {
             file.bytes.clear();
-            if (ttf_.ok()) Log::error("Text: cannot open font file " + file.path);
+            if (ttf_.ok()) Log::error("Text: cannot open font file " + file.path + (read ? "" : ": " + why));
         }
     }
     return file.state == FileState::Read;

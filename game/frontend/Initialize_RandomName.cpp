@@ -28,23 +28,32 @@ std::vector<std::string> Initialize_RandomName::_UsableEntries(const std::string
     return entries;
 }
 
-std::vector<std::string> Initialize_RandomName::Entries(const std::string& list) {
+std::vector<std::string> Initialize_RandomName::Entries(const std::string& list, Initialize_RandomName* reader) {
+    auto read = [reader](const std::string& name) { return reader ? reader->Usable(name) : _UsableEntries(name); };
     const std::optional<std::string> code = toolkit::_MyI2DePara::_GetCurrentSigla("");
     if (code) {
-        auto entries = _UsableEntries(NICKTEXT_PATH + list + *code);
+        auto entries = read(NICKTEXT_PATH + list + *code);
         if (!entries.empty()) return entries;
         if (*code == kFallbackCode) return entries;
     }
     engine::Log::warning(std::string("Initialize_RandomName: no nickname list \"") + NICKTEXT_PATH + list +
                          code.value_or("") + "\"; the " + kFallbackCode + " list is used");
-    return _UsableEntries(NICKTEXT_PATH + list + kFallbackCode);
+    return read(NICKTEXT_PATH + list + kFallbackCode);
 }
 
-std::string Initialize_RandomName::_GenerateName(int TipoNomeGerado) { return _Draw(TipoNomeGerado); }
+const std::vector<std::string>& Initialize_RandomName::Usable(const std::string& name) {
+    auto it = lists_.find(name);
+    if (it == lists_.end()) it = lists_.emplace(name, _UsableEntries(name)).first;
+    return it->second;
+}
 
-std::string Initialize_RandomName::_Draw(int TipoNomeGerado) {
-    const auto adjectives = Entries("Adjetivos");
-    const auto nouns = Entries("Pronomes");
+std::string Initialize_RandomName::_GenerateName(int TipoNomeGerado) { return Draw(TipoNomeGerado, this); }
+
+std::string Initialize_RandomName::_Draw(int TipoNomeGerado) { return Draw(TipoNomeGerado, nullptr); }
+
+std::string Initialize_RandomName::Draw(int TipoNomeGerado, Initialize_RandomName* reader) {
+    const auto adjectives = Entries("Adjetivos", reader);
+    const auto nouns = Entries("Pronomes", reader);
     auto adjective = adjectives.empty() ? std::optional<std::string>() : toolkit::_Array::_Random(adjectives);
     auto noun = nouns.empty() ? std::optional<std::string>() : toolkit::_Array::_Random(nouns);
     if (!adjective || !noun)

@@ -7,6 +7,7 @@
 // lines that are not valid UTF-8 are never drawn.
 // Scene builder: put it below the canvas (the form finds it through the registry); set
 // _TP_Here and IsGenerateOnInit to write a nickname there at start; _SetName is bindable.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,11 @@ public:
     bool IsGenerateOnInit = false;
     engine::Handle<engine::Text> _TP_Here;
 
-    // 2: adjective + " " + noun; any other value: the noun alone. Both lists are read and one
-    // entry is drawn from each (adjective first) on every call.
+    // 2: adjective + " " + noun; any other value: the noun alone. One entry is drawn from each
+    // list (adjective first) on every call; each list is read once by this generator, at its
+    // first draw, and kept (a missing or unreadable one as empty).
     std::string _GenerateName(int TipoNomeGerado = 0);
-    // The same draw without a scene object.
+    // The same draw without a scene object; the lists are read for this draw.
     static std::string _Draw(int TipoNomeGerado = 0);
     // Writes _GenerateName(0) into _TP_Here.
     void _SetName();
@@ -47,8 +49,14 @@ public:
     static std::vector<std::string> _UsableEntries(const std::string& name);
 
 private:
-    // The entries of list + code, falling back as the header says.
-    static std::vector<std::string> Entries(const std::string& list);
+    // The entries of list + code, falling back as the header says; through `reader`'s kept
+    // lists when given.
+    static std::vector<std::string> Entries(const std::string& list, Initialize_RandomName* reader);
+    static std::string Draw(int TipoNomeGerado, Initialize_RandomName* reader);
+    // _UsableEntries(name), read at the first call only.
+    const std::vector<std::string>& Usable(const std::string& name);
+
+    std::map<std::string, std::vector<std::string>> lists_;
 };
 
 }  // namespace game

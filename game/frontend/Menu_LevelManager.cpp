@@ -60,6 +60,10 @@ void Menu_LevelManager::InstantiateLevelsBTs(int Qtd) {
         return;
     }
     std::weak_ptr<Menu_LevelManager> me = self<Menu_LevelManager>().shared();
+    // One read for every button: a big record is decoded and copied once, not once per level.
+    const auto record = Sm_Save::_ReadRecord("Menu_LevelManager");
+    const _PlayerSaveData::LevelMap noLevels;
+    const _PlayerSaveData::LevelMap& levels = record && record->_WordSearch ? *record->_WordSearch : noLevels;
     for (int n = 1; n <= Qtd; ++n) {
         auto copy = engine::instantiate(Pb_BTLevel, gameObjectHandle());
         if (!copy) continue;
@@ -70,8 +74,7 @@ void Menu_LevelManager::InstantiateLevelsBTs(int Qtd) {
             });
         if (auto button = toolkit::_GO::_GetM<engine::Button>(*copy)) AllButtons.push_back(button);
         if (!levelButton) continue;
-        const auto record = Sm_Save::_ReadRecord("Menu_LevelManager");
-        levelButton->_Init(record && record->_WordSearch ? *record->_WordSearch : _PlayerSaveData::LevelMap{}, n);
+        levelButton->_Init(levels, n);
     }
 }
 

@@ -32,7 +32,7 @@ void Menu_StartManager::start() {
     if (levels) levels->Init();
     const int32_t count = levels ? levels->Levels : 0;
 
-    if (_TPNameSettings) Sm_NameLabel::_Write(*_TPNameSettings, PlayerSave->_Name);
+    if (_TPNameSettings) Sm_NameLabel::_Write(*_TPNameSettings, Sm_NameLabel::_Cut(PlayerSave->_Name));
     if (TP_TrophiesNumber) TP_TrophiesNumber->setText(_Counter(PlayerSave->_GetTrophies(count), count));
     if (TP_ClockiesNumber) TP_ClockiesNumber->setText(_Counter(PlayerSave->_GetClocks(count), count));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The menu's start: without a player record it requests InitializeNameScene and builds nothing;
-// otherwise the level manager builds the level buttons and the header shows the name (as typed)
-// and "trophies/levels" and "clocks/levels", the counts with at least two digits ("07/12").
+// otherwise the level manager builds the level buttons and the header shows the name (as typed,
+// cut with "…" past the account form's length; the record keeps it whole) and "trophies/levels" and "clocks/levels", the counts with at least two digits ("07/12").
 // Scene builder: one per "Menu" scene (with an Sm_Save); set the three labels; the canvas
 // registry must hold the fade curtain and the Menu_LevelManager.
 #include <optional>

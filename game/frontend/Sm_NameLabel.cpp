@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/text/rich_text_parser.hpp"
+#include "engine/text/utf8.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
 
@@ -27,6 +28,13 @@ std::string unescape(std::string_view text) {
 }
 
 }  // namespace
+
+std::string Sm_NameLabel::_Cut(const std::string& name, int maxChars) {
+    std::size_t pos = 0;
+    for (int n = 0; n < maxChars && pos < name.size(); ++n) engine::utf8::decode(name, pos);
+    if (pos >= name.size()) return name;
+    return name.substr(0, pos) + "\u2026";
+}
 
 engine::Handle<engine::InputField> Sm_NameLabel::_OwningField(const engine::Text& label) {
     if (!label.hasOwner()) return {};

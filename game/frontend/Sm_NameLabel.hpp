@@ -16,6 +16,13 @@ namespace game {
 
 class Sm_NameLabel {
 public:
+    // The most characters (code points) the account form takes for a name.
+    static constexpr int kFormLimit = 20;
+
+    // `name` when it has at most `maxChars` characters; else its first `maxChars` followed by
+    // "…", so a longer name (a record written elsewhere) never costs more to draw than the
+    // form's longest.
+    static std::string _Cut(const std::string& name, int maxChars = kFormLimit);
     // The name the label holds, as typed.
     static std::string _Read(const engine::Text& label);
     // Shows `name` literally in the label.

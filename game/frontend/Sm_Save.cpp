@@ -7,7 +7,13 @@
 
 namespace game {
 
-std::optional<_PlayerSaveData> Sm_Save::_PlayerSave() const { return Sm_RecordFile::_Load(); }
+std::optional<_PlayerSaveData> Sm_Save::_PlayerSave() const {
+    if (!kept_) {
+        kept_ = Sm_RecordFile::_Load();
+        ++decodes_;
+    }
+    return *kept_;
+}
 
 void Sm_Save::TestAddLevel() {
     auto record = _PlayerSave();
@@ -20,6 +26,7 @@ void Sm_Save::TestAddLevel() {
     // Set in place: one addition to the map, as the debug action has always written it.
     for (auto& [level, flags] : *record->_WordSearch)
         if (level == key) flags._LevelComplete = true;
+    kept_.reset();  // whether or not the save went through, the file tells
     Sm_RecordFile::_Save(*record);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The menu's access to the player record: every read of _PlayerSave loads the file afresh and
-// gives an independent copy, or none when there is no readable record.
+// The menu's access to the player record: the file is read and decoded once per scene, at the
+// first read, and every read of _PlayerSave gives an independent copy of that record, or none
+// when there is no readable record. A save made through this accessor drops the kept record,
+// so the next read takes the file again; the menu saves the record in no other way.
 // Scene builder: one per "Menu" scene, on any object.
 #include <optional>
 
@@ -12,6 +14,8 @@ namespace game {
 class Sm_Save : public toolkit::_ResetedInstance<Sm_Save> {
 public:
     std::optional<_PlayerSaveData> _PlayerSave() const;
+    // How many times this accessor has read and decoded the record file.
+    int _Decodes() const { return decodes_; }
 
     // Debug button: adds a won level (no clock) under the key entry count + 1 and saves; nothing
     // happens when that key is already taken. No next-level entry is added.
@@ -19,6 +23,11 @@ public:
 
     // The scene's accessor, or a direct read of the file when the scene has none (logged).
     static std::optional<_PlayerSaveData> _ReadRecord(const char* user);
+
+private:
+    // Set once the file was read: the record, or none.
+    mutable std::optional<std::optional<_PlayerSaveData>> kept_;
+    mutable int decodes_ = 0;
 };
 
 }  // namespace game

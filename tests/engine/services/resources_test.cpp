@@ -77,6 +77,38 @@ TEST_F(ResourcesTest, MissingResourceGivesNoneWithAWarningNamingIt) {
     EXPECT_EQ(log.count(LogLevel::Error), 0);
 }
 
+// Sparse files: as large as they say without a byte written. Up to the cap a text is read; past
+// it, refused unread with an error naming the resource and the size.
+TEST_F(ResourcesTest, TextResourcesPastTheSizeCapAreRefusedUnread) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::uintmax_t bytes;
+        bool read;
+    };
+    const Case cases[] = {
+        {"Stages/Stage_PT", "Stages/Stage_PT.json", std::uintmax_t{1} << 30, false},
+        {"DayPhrase/FraseDia_PT", "DayPhrase/FraseDia_PT.json", Resources::kMaxTextBytes + 1, false},
+        {"Localization/Terms", "Localization/Terms.json", std::uintmax_t{1} << 30, false},
+        {"AutomaticNicks/PronomesPT", "AutomaticNicks/PronomesPT.txt", std::uintmax_t{1} << 30, false},
+        {"AutomaticNicks/AdjetivosPT", "AutomaticNicks/AdjetivosPT.txt", Resources::kMaxTextBytes, true},
+    };
+    Resources res(assets());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(assets() / c.file, "");
+        fs::resize_file(assets() / c.file, c.bytes);
+        LogCapture log;
+        const auto text = res.loadText(c.name);
+        EXPECT_EQ(text.has_value(), c.read);
+        if (text) {
+            EXPECT_EQ(text->size(), c.bytes);
+        }
+        EXPECT_EQ(log.contains(LogLevel::Error, std::string("'") + c.name + "' cannot be read"), !c.read);
+        EXPECT_EQ(log.contains(LogLevel::Error, "too large (" + std::to_string(c.bytes) + " bytes"), !c.read);
+    }
+}
+
 TEST_F(ResourcesTest, ResolvePathFindsBinaryAssets) {
     Resources res(assets());
     auto p = res.resolvePath("Sprites\\ball", {".jpg", ".png"});

@@ -1,12 +1,21 @@
 #include "engine/services/safe_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <thread>
 
+#include "engine/analytics/analytics.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/services/preferences.hpp"
+#include "engine/services/resources.hpp"
+#include "engine/text/font_library.hpp"
 #include "tests/support/temp_dir.hpp"
 
 using namespace engine;
@@ -135,6 +144,64 @@ TEST(SafeFile, ReadTellsMissingUnreadableAndTooLargeApart) {
         EXPECT_EQ(safe_file::read(tmp / c.name, 1000, bytes, why), c.status);
         EXPECT_EQ(bytes.size(), c.bytes);
         EXPECT_EQ(why.empty(), c.status == safe_file::ReadStatus::Read || c.status == safe_file::ReadStatus::Missing);
+    }
+}
+
+// Every way the engine opens a file, pointed at a FIFO (nobody at its other end) where a file
+// is expected: each refuses it, saying why, instead of waiting for good. Each runs in a child
+// process that an alarm ends, so a hang fails the case instead of stopping the suite.
+TEST(SafeFile, EveryOpenerRefusesAFifoWithoutWaiting) {
+    struct Case {
+        const char* name;
+        const char* file;  // the FIFO, below the case's folder
+        std::function<void(const fs::path& dir)> open;
+    };
+    const Case cases[] = {
+        {"analytics line", "analytics.jsonl",
+         [](const fs::path& dir) { analytics::Analytics(dir.string()).logEvent("level_start", "level", 1); }},
+        {"appended line", "log.txt",
+         [](const fs::path& dir) {
+             std::string why;
+             if (safe_file::appendLine(dir / "log.txt", "x", why)) Log::error("appended");
+             Log::error(why);
+         }},
+        {"whole read", "SaveChar.dat",
+         [](const fs::path& dir) {
+             std::vector<uint8_t> bytes;
+             std::string why;
+             safe_file::read(dir / "SaveChar.dat", 1000, bytes, why);
+             Log::error(why);
+         }},
+        {"preferences", "prefs.json", [](const fs::path& dir) { Preferences prefs(dir); }},
+        {"text resource", "Stages/Stage_PT.json",
+         [](const fs::path& dir) { Resources(dir).loadText("Stages/Stage_PT"); }},
+        {"font", "font.ttf",
+         [](const fs::path& dir) {
+             FontFiles files;
+             for (auto& p : files.paths) p = (dir / "font.ttf").string();
+             FontLibrary(files).font(FontFace::Regular, 12);
+         }},
+        {"image", "ball.png", [](const fs::path& dir) { sprites::load(dir / "ball.png"); }},
+        {"sound", "tap.wav", [](const fs::path& dir) { AudioClip::loadWav("tap", (dir / "tap.wav").string()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir tmp;
+        fs::create_directories((tmp / c.file).parent_path());
+        ASSERT_EQ(::mkfifo((tmp / c.file).c_str(), 0644), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(20);  // far beyond any open; only a wait for the FIFO's other end reaches it
+            Log::setStderr(false);
+            LogCapture log;
+            c.open(tmp.path());
+            ::_exit(log.contains("not a regular file") && !log.contains("appended") ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_FALSE(WIFSIGNALED(status)) << "the open waited on the FIFO";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no refusal saying it is not a regular file";
+        EXPECT_EQ(fs::status(tmp / c.file).type(), fs::file_type::fifo);
     }
 }
 

@@ -345,9 +345,30 @@ TEST_F(RandomNameTest, ALanguageWithoutListsStillGetsANickname) {
         EXPECT_EQ(nick->_GenerateName(2), "Fiel Pastor");
     }
     std::filesystem::remove_all(assetsDir() / "AutomaticNicks");
+    make();  // a generator reads each list once: a new one sees them gone
     EXPECT_EQ(nick->_GenerateName(0), Initialize_RandomName::kFallbackNoun);
     EXPECT_EQ(nick->_GenerateName(2), std::string(Initialize_RandomName::kFallbackAdjective) + " " +
                                           Initialize_RandomName::kFallbackNoun);
+}
+
+// Each list is read at the generator's first draw and kept: later draws neither read it again
+// (a list changed since is not seen) nor log its fault again.
+TEST_F(RandomNameTest, EachListIsReadOnceByItsGenerator) {
+    writeAsset("AutomaticNicks/AdjetivosPT.txt", "Fiel\n");
+    writeAsset("AutomaticNicks/PronomesPT.txt", "");
+    std::filesystem::resize_file(assetsDir() / "AutomaticNicks/PronomesPT.txt", std::uintmax_t{1} << 30);  // sparse
+    make();
+    log.clear();
+    EXPECT_EQ(nick->_GenerateName(2), std::string("Fiel ") + Initialize_RandomName::kFallbackNoun);
+    writeAsset("AutomaticNicks/AdjetivosPT.txt", "Manso\n");
+    writeAsset("AutomaticNicks/PronomesPT.txt", "Pastor\n");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(nick->_GenerateName(2), std::string("Fiel ") + Initialize_RandomName::kFallbackNoun);
+    int tooLarge = 0;
+    for (const auto& line : log.lines()) tooLarge += line.text.find("too large") != std::string::npos;
+    EXPECT_EQ(tooLarge, 1);
+    make();
+    EXPECT_EQ(nick->_GenerateName(2), "Manso Pastor");
 }
 
 TEST_F(RandomNameTest, GenerateOnInitWritesANicknameAtStart) {
@@ -370,6 +391,7 @@ TEST_F(RandomNameTest, BlankAndMalformedLinesAreNeverDrawn) {
 
     // Nothing usable at all: the built-in word, never a blank.
     writeAsset("AutomaticNicks/PronomesPT.txt", bad);
+    make();
     EXPECT_EQ(nick->_GenerateName(0), Initialize_RandomName::kFallbackNoun);
 }
 

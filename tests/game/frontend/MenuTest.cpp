@@ -241,6 +241,46 @@ TEST_F(MenuTest, TheNameShowsAsTypedInARichTextHeader) {
     EXPECT_EQ(engine::stripRichText(playerName->text()), typed);
 }
 
+// The header is drawn from the record's name cut to the account form's length; the record
+// itself keeps the name whole.
+TEST_F(MenuTest, ANameLongerThanTheFormAllowsIsShownCutWithAnEllipsis) {
+    const std::string twenty(20, 'a');
+    struct Case {
+        std::string name, shown;
+    };
+    const Case cases[] = {
+        {twenty, twenty},
+        {twenty + "b", twenty + "\u2026"},
+        {std::string(1'000'000, 'a'), twenty + "\u2026"},
+        {"José Conceição Gonçalves", "José Conceição Gonça\u2026"},  // characters, not bytes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        open(_PlayerSaveData::_Create(c.name, "M"), 1);
+        EXPECT_EQ(engine::stripRichText(playerName->text()), c.shown);
+        ASSERT_TRUE(loadRecord());
+        EXPECT_EQ(loadRecord()->_Name, c.name);
+    }
+}
+
+// The header, every button and play all read the record the scene decoded once; a save
+// through the accessor makes the next read take the file again.
+TEST_F(MenuTest, TheRecordIsDecodedOncePerSceneAndAgainAfterASave) {
+    open(withTrophies(2), 8);
+    ASSERT_TRUE(game::Sm_Save::_());
+    EXPECT_EQ(game::Sm_Save::_()->_Decodes(), 1);
+    EXPECT_EQ(trophies->text(), "02/8");
+    expectLooks("WWCLLLLL");
+    manager->_LoadActualScene();
+    EXPECT_EQ(prefInt("WordSearchLevel"), 3);
+    EXPECT_EQ(game::Sm_Save::_()->_Decodes(), 1);
+
+    game::Sm_Save::_()->TestAddLevel();  // key 4 (three entries + 1), won
+    manager->_LoadActualScene();
+    EXPECT_EQ(game::Sm_Save::_()->_Decodes(), 2);
+    EXPECT_EQ(prefInt("WordSearchLevel"), 4);
+}
+
 TEST_F(MenuTest, WithoutAReadableRecordTheMenuRequestsTheFirstSceneAndBuildsNothing) {
     for (bool corrupt : {false, true}) {
         SCOPED_TRACE(corrupt ? "corrupt" : "missing");
@@ -317,6 +357,7 @@ TEST_F(MenuTest, TestAddLevelAddsAWonLevelUnderTheNextFreeKey) {
     auto gap = _PlayerSaveData::_Create("Ana", "F");
     gap._AddLevel(3);
     saveRecord(gap);
+    open();  // the scene decodes the record once: a new one sees this file
     const auto before = gametest::readBytes(recordPath());
     game::Sm_Save::_()->TestAddLevel();
     EXPECT_EQ(gametest::readBytes(recordPath()), before);
