@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "AppRun.hpp"
@@ -125,13 +126,53 @@ TEST(E2eCommandLine, OutputsIntoAMissingFolderAreRefused) {
     }
 }
 
-// A mistyped script path would otherwise play nothing and pass.
-TEST(E2eCommandLine, MissingInputScriptIsRefused) {
+// A mistyped script path would otherwise play nothing and pass; the message says what is wrong
+// with it, and a FIFO is never opened (it would wait for a writer).
+struct BadScript {
+    const char* name;
+    std::string (*make)(e2e::App& app);  // the --input value, set up in the test's folder
+    const char* reason;
+};
+
+class InputScriptRefused : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(InputScriptRefused, ExitsTwoSayingWhatIsWrong) {
     e2e::App app;
-    auto r = app.run({"--headless", "--scene", "Demo", "--frames", "3", "--data-dir", app.dataDir().string(),
-                      "--input", app.file("no-such-script.jsonl").string()});
+    const std::string script = GetParam().make(app);
+    auto r = app.run({"--headless", "--scene", "Demo", "--frames", "3", "--data-dir", app.dataDir().string(), "--input",
+                      script, "--dump", app.file("dump.txt").string()},
+                     20);
+    EXPECT_FALSE(r.timedOut) << r.report();
     EXPECT_EQ(r.exitCode, 2) << r.report();
-    EXPECT_THAT(r.err, HasSubstr("no-such-script.jsonl")) << r.report();
+    EXPECT_THAT(r.err, HasSubstr("--input " + script + ": " + GetParam().reason)) << r.report();
+    EXPECT_THAT(r.err, HasSubstr("usage: wordsearch")) << r.report();
+    EXPECT_FALSE(std::filesystem::exists(app.file("dump.txt")));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, InputScriptRefused,
+    ::testing::Values(
+        BadScript{"Missing", [](e2e::App& app) { return app.file("no-such-script.jsonl").string(); }, "no such file"},
+        BadScript{"Folder",
+                  [](e2e::App& app) {
+                      std::filesystem::create_directories(app.file("scripts"));
+                      return app.file("scripts").string();
+                  },
+                  "is a folder, not a file"},
+        BadScript{"Fifo",
+                  [](e2e::App& app) {
+                      const auto fifo = app.file("script.fifo");
+                      EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+                      return fifo.string();
+                  },
+                  "is not a regular file"},
+        BadScript{"DevNull", [](e2e::App&) { return std::string("/dev/null"); }, "is not a regular file"},
+        BadScript{"Empty",
+                  [](e2e::App& app) {
+                      std::ofstream(app.file("empty.jsonl")).close();
+                      return app.file("empty.jsonl").string();
+                  },
+                  "is empty"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
