@@ -1,7 +1,10 @@
 #include "engine/input/input.hpp"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/guard.hpp"
 
@@ -46,17 +49,63 @@ void Input::frameBegin() {
 
     for (auto& src : sources_) guarded("input source", [&] { src->frameBegin(*this, frame_); });
 
-    std::vector<InputEvent> batch = std::move(carried_);
-    carried_.clear();
-    batch.insert(batch.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
+    applyWaiting();
+    std::vector<InputEvent> batch = std::move(pending_);
     pending_.clear();
-    for (auto& e : batch)
-        if (!std::visit([this](const auto& ev) { return apply(ev); }, e)) carried_.push_back(std::move(e));
+    for (auto& e : batch) {
+        // An item still waiting is blocked for this frame: its new events queue behind it untried.
+        const Item item = itemOf(e);
+        auto it = waiting_.find(item);
+        if (it == waiting_.end() && tryApply(e)) continue;
+        if (it == waiting_.end()) it = waiting_.try_emplace(item).first;
+        it->second.push_back({nextSeq_++, std::move(e)});
+        ++waitingCount_;
+    }
 
     touches_.clear();
     for (auto& s : slots_) {
         s.touch.deltaPosition = s.touch.position - s.frameStart;
         touches_.push_back(s.touch);
+    }
+}
+
+Input::Item Input::itemOf(const InputEvent& e) {
+    return std::visit(
+        [](const auto& ev) -> Item {
+            using E = std::decay_t<decltype(ev)>;
+            if constexpr (std::is_same_v<E, TouchEvent>) return {0, ev.rawId};
+            else if constexpr (std::is_same_v<E, MouseButtonEvent> || std::is_same_v<E, MouseMoveEvent>) return {1, 0};
+            else if constexpr (std::is_same_v<E, KeyEvent>) return {2, static_cast<std::int64_t>(ev.key)};
+            else return {3, 0};
+        },
+        e);
+}
+
+bool Input::tryApply(const InputEvent& e) {
+    ++eventsTried_;
+    return std::visit([this](const auto& ev) { return apply(ev); }, e);
+}
+
+// The carried events in arrival order, as if the whole backlog were walked, but an item that
+// must wait is left at its first waiting event: a blocked item stays blocked for the frame, so
+// nothing behind it could run.
+void Input::applyWaiting() {
+    using Head = std::pair<std::uint64_t, Item>;
+    auto later = [](const Head& a, const Head& b) { return a.first > b.first; };
+    std::priority_queue<Head, std::vector<Head>, decltype(later)> heads(later);
+    for (const auto& [item, queue] : waiting_) heads.push({queue.front().seq, item});
+    while (!heads.empty()) {
+        const Item item = heads.top().second;
+        heads.pop();
+        auto it = waiting_.find(item);
+        auto& queue = it->second;
+        if (!tryApply(queue.front().event)) continue;
+        queue.pop_front();
+        --waitingCount_;
+        if (queue.empty())
+            waiting_.erase(it);
+        else
+            heads.push({queue.front().seq, item});
     }
 }
 
