@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <queue>
 #include <stdexcept>
 #include <utility>
 
@@ -50,17 +49,16 @@ void Input::frameBegin() {
     for (auto& src : sources_) guarded("input source", [&] { src->frameBegin(*this, frame_); });
 
     applyWaiting();
-    std::vector<InputEvent> batch = std::move(pending_);
-    pending_.clear();
-    for (auto& e : batch) {
+    for (auto& e : pending_) {
         // An item still waiting is blocked for this frame: its new events queue behind it untried.
         const Item item = itemOf(e);
         auto it = waiting_.find(item);
         if (it == waiting_.end() && tryApply(e)) continue;
-        if (it == waiting_.end()) it = waiting_.try_emplace(item).first;
+        if (it == waiting_.end()) it = openQueue(item);
         it->second.push_back({nextSeq_++, std::move(e)});
         ++waitingCount_;
     }
+    pending_.clear();  // keeps its storage for the next frame
 
     touches_.clear();
     for (auto& s : slots_) {
@@ -90,23 +88,42 @@ bool Input::tryApply(const InputEvent& e) {
 // must wait is left at its first waiting event: a blocked item stays blocked for the frame, so
 // nothing behind it could run.
 void Input::applyWaiting() {
-    using Head = std::pair<std::uint64_t, Item>;
-    auto later = [](const Head& a, const Head& b) { return a.first > b.first; };
-    std::priority_queue<Head, std::vector<Head>, decltype(later)> heads(later);
-    for (const auto& [item, queue] : waiting_) heads.push({queue.front().seq, item});
-    while (!heads.empty()) {
-        const Item item = heads.top().second;
-        heads.pop();
-        auto it = waiting_.find(item);
+    // Nothing is added to waiting_ meanwhile, so the iterators held stay valid.
+    auto later = [](const auto& a, const auto& b) { return a.first > b.first; };
+    heads_.clear();
+    for (auto it = waiting_.begin(); it != waiting_.end(); ++it) heads_.push_back({it->second.front().seq, it});
+    std::make_heap(heads_.begin(), heads_.end(), later);
+    while (!heads_.empty()) {
+        std::pop_heap(heads_.begin(), heads_.end(), later);
+        const auto it = heads_.back().second;
+        heads_.pop_back();
         auto& queue = it->second;
         if (!tryApply(queue.front().event)) continue;
         queue.pop_front();
         --waitingCount_;
-        if (queue.empty())
-            waiting_.erase(it);
-        else
-            heads.push({queue.front().seq, item});
+        if (queue.empty()) {
+            closeQueue(it);
+        } else {
+            heads_.push_back({queue.front().seq, it});
+            std::push_heap(heads_.begin(), heads_.end(), later);
+        }
     }
+}
+
+Input::WaitingQueues::iterator Input::openQueue(const Item& item) {
+    if (spareQueues_.empty()) return waiting_.try_emplace(item).first;
+    WaitingQueues::node_type node = std::move(spareQueues_.back());
+    spareQueues_.pop_back();
+    node.key() = item;
+    return waiting_.insert(std::move(node)).position;
+}
+
+void Input::closeQueue(WaitingQueues::iterator it) {
+    constexpr std::size_t kSpareQueues = 1024;  // a few hundred KiB at most
+    WaitingQueues::node_type node = waiting_.extract(it);
+    if (spareQueues_.size() >= kSpareQueues) return;
+    node.mapped().clear();
+    spareQueues_.push_back(std::move(node));
 }
 
 bool Input::press(ButtonState& b) {

@@ -130,9 +130,13 @@ private:
         std::uint64_t seq;  // arrival order across all items
         InputEvent event;
     };
+    using WaitingQueues = std::unordered_map<Item, std::deque<Waiting>, ItemHash>;
     static Item itemOf(const InputEvent& e);
     bool tryApply(const InputEvent& e);
     void applyWaiting();
+    // An item's queue, from the spare ones when there is one; an emptied queue goes back there.
+    WaitingQueues::iterator openQueue(const Item& item);
+    void closeQueue(WaitingQueues::iterator it);
 
     // Each returns false when the event must wait for the next frame.
     bool apply(const TouchEvent& e);
@@ -152,7 +156,12 @@ private:
     std::vector<InputEvent> pending_;
     // Carried events, queued per item: a frame tries each item's oldest first and stops that
     // item at its first event that must wait again, so a backlog costs its items, not its size.
-    std::unordered_map<Item, std::deque<Waiting>, ItemHash> waiting_;
+    WaitingQueues waiting_;
+    // Emptied queues kept for reuse: fingers that wait a frame, then run, then wait again
+    // allocate nothing after the first time.
+    std::vector<WaitingQueues::node_type> spareQueues_;
+    // Each waiting item's oldest event, as a heap by arrival (storage kept between frames).
+    std::vector<std::pair<std::uint64_t, WaitingQueues::iterator>> heads_;
     std::uint64_t nextSeq_ = 0;
     std::size_t waitingCount_ = 0;
     std::uint64_t eventsTried_ = 0;
