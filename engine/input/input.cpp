@@ -71,10 +71,14 @@ Input::Item Input::itemOf(const InputEvent& e) {
     return std::visit(
         [](const auto& ev) -> Item {
             using E = std::decay_t<decltype(ev)>;
-            if constexpr (std::is_same_v<E, TouchEvent>) return {0, ev.rawId};
-            else if constexpr (std::is_same_v<E, MouseButtonEvent> || std::is_same_v<E, MouseMoveEvent>) return {1, 0};
-            else if constexpr (std::is_same_v<E, KeyEvent>) return {2, static_cast<std::int64_t>(ev.key)};
-            else return {3, 0};
+            if constexpr (std::is_same_v<E, TouchEvent>)
+                return {ItemKind::Touch, ev.rawId};
+            else if constexpr (std::is_same_v<E, MouseButtonEvent> || std::is_same_v<E, MouseMoveEvent>)
+                return {ItemKind::Mouse, 0};
+            else if constexpr (std::is_same_v<E, KeyEvent>)
+                return {ItemKind::Key, static_cast<std::int64_t>(ev.key)};
+            else
+                return {ItemKind::Other, 0};
         },
         e);
 }

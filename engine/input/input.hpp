@@ -116,8 +116,9 @@ private:
     };
     // What an event changes, and so what its waiting blocks: one touch (by raw id), the mouse,
     // one key; text and wheel never wait.
+    enum class ItemKind { Touch, Mouse, Key, Other };
     struct Item {
-        int kind = 0;
+        ItemKind kind = ItemKind::Other;
         std::int64_t id = 0;
         bool operator==(const Item&) const = default;
     };
