@@ -1,6 +1,12 @@
 #include "app/AppOptions.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace app {
 namespace {
@@ -75,6 +81,20 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
         }
     }
     return {o, {}};
+}
+
+std::optional<std::string> inputScriptFault(const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return errno == ENOENT ? std::string("no such file") : std::string("cannot be read: ") + std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return std::string("is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return std::string("is not a regular file (a pipe, a device or a socket)");
+    if (st.st_size == 0) return std::string("is empty");
+    // A regular file does not block on open; this tells a permission problem apart.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
+    ::close(fd);
+    return std::nullopt;
 }
 
 }  // namespace app

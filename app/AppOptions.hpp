@@ -27,6 +27,9 @@ struct ParseResult {
 };
 
 ParseResult parseArguments(const std::vector<std::string>& args);
+// What keeps the --input script from being read, as the message's ending ("is a folder, not a
+// file"); none for a readable regular file. Never opens anything that could block (a FIFO).
+std::optional<std::string> inputScriptFault(const std::string& file);
 std::string usage();
 
 }  // namespace app

@@ -47,6 +47,7 @@ void console(const GameObjectHandle& root) {
     auto field = box->gameObjectHandle()->addComponent<InputField>();
     field->setTargetGraphic(box);
     field->setTextComponent(text);
+    field->setCharacterLimit(24);  // a code and its number, on the box's one line
     box->gameObjectHandle()->setActive(false);
     GameObject::create("Cheats")->addComponent<toolkit::HD_CheatController>()->IP_Cheat = field;
 }

@@ -4,7 +4,7 @@
 
 namespace app {
 
-FrameStats::FrameStats(const std::string& path) : out_(path, std::ios::out | std::ios::trunc) {}
+FrameStats::FrameStats(const std::string& path) : out_(path) {}
 
 std::string FrameStats::line(const FrameSample& s) {
     char buf[192];
@@ -13,13 +13,8 @@ std::string FrameStats::line(const FrameSample& s) {
     return buf;
 }
 
-void FrameStats::write(const FrameSample& sample) { out_ << line(sample) << '\n'; }
+void FrameStats::write(const FrameSample& sample) { out_.write(line(sample) + '\n'); }
 
-bool FrameStats::close() {
-    out_.flush();
-    const bool ok = out_.good();
-    out_.close();
-    return ok;
-}
+bool FrameStats::close() { return out_.commit(); }
 
 }  // namespace app

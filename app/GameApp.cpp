@@ -150,7 +150,7 @@ int GameApp::run() {
     if (!options_.frameStats.empty()) {
         stats = std::make_unique<FrameStats>(options_.frameStats);
         if (!stats->open()) {
-            std::fprintf(stderr, "cannot write frame statistics to %s\n", options_.frameStats.c_str());
+            std::fprintf(stderr, "frame statistics: %s\n", stats->error().c_str());
             return 2;
         }
     }
@@ -202,7 +202,7 @@ int GameApp::run() {
     if (timed) e.setWakeHandler({});
     bool ok = finish();
     if (stats && !stats->close()) {
-        Log::error("could not write every frame statistics line to '" + options_.frameStats + "'");
+        Log::error("frame statistics: " + stats->error());
         ok = false;
     }
     return ok ? 0 : 1;

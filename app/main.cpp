@@ -16,10 +16,12 @@ int main(int argc, char** argv) {
         std::printf("%s", app::usage().c_str());
         return 0;
     }
-    if (!parsed.options->input.empty() && !std::filesystem::is_regular_file(parsed.options->input)) {
-        std::fprintf(stderr, "wordsearch: --input %s: no such file\n", parsed.options->input.c_str());
-        return 2;
-    }
+    if (!parsed.options->input.empty())
+        if (auto fault = app::inputScriptFault(parsed.options->input)) {
+            std::fprintf(stderr, "wordsearch: --input %s: %s\n\n%s", parsed.options->input.c_str(), fault->c_str(),
+                         app::usage().c_str());
+            return 2;
+        }
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     app::GameApp game(*parsed.options, ec ? std::filesystem::current_path() : exe.parent_path());

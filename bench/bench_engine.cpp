@@ -120,4 +120,39 @@ void BM_ScriptOfNLines(benchmark::State& state) {
 }
 BENCHMARK(BM_ScriptOfNLines)->RangeMultiplier(4)->Range(1024, 65536)->Complexity()->Unit(benchmark::kMillisecond);
 
+// N taps over 200 frames on F fingers, sent as a script sends them (down at a frame, up at the
+// next), played until none waits. With more than F taps a frame most must wait for later
+// frames: the cost per event stays flat however deep the backlog (1,000,000 on 1,000 fingers
+// waits about 1,800 frames deep; 100,000 on 100 waits as deep, 100,000 on 1,000 hardly waits).
+void BM_WaitingTapsOnManyFingers(benchmark::State& state) {
+    Log::setStderr(false);
+    constexpr std::int64_t kFrames = 200;
+    const auto n = state.range(0), fingers = state.range(1);
+    const auto perFrame = n / kFrames;
+    long frames = 0;
+    for (auto _ : state) {
+        Engine e;
+        auto& input = e.emplaceService<Input>();
+        for (std::int64_t f = 0; f <= kFrames; ++f) {
+            for (std::int64_t k = 0; k < perFrame; ++k) {
+                const std::int64_t tap = f * perFrame + k;
+                const Vec2 at{float(k % 500), float(f)};
+                if (f > 0) input.queue(TouchEvent{(tap - perFrame) % fingers, TouchPhase::Ended, at});
+                if (f < kFrames) input.queue(TouchEvent{tap % fingers, TouchPhase::Began, at});
+            }
+            e.frame();
+        }
+        while (input.waitingCount() > 0) e.frame();
+        frames = e.time().frameCount;
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    state.SetItemsProcessed(state.iterations() * 2 * n);  // events
+    Log::setStderr(true);
+}
+BENCHMARK(BM_WaitingTapsOnManyFingers)
+    ->Args({100000, 1000})
+    ->Args({1000000, 1000})
+    ->Args({100000, 100})
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

@@ -1,7 +1,9 @@
 #include "engine/input/input.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/guard.hpp"
 
@@ -46,18 +48,86 @@ void Input::frameBegin() {
 
     for (auto& src : sources_) guarded("input source", [&] { src->frameBegin(*this, frame_); });
 
-    std::vector<InputEvent> batch = std::move(carried_);
-    carried_.clear();
-    batch.insert(batch.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
-    pending_.clear();
-    for (auto& e : batch)
-        if (!std::visit([this](const auto& ev) { return apply(ev); }, e)) carried_.push_back(std::move(e));
+    applyWaiting();
+    for (auto& e : pending_) {
+        // An item still waiting is blocked for this frame: its new events queue behind it untried.
+        const Item item = itemOf(e);
+        auto it = waiting_.find(item);
+        if (it == waiting_.end() && tryApply(e)) continue;
+        if (it == waiting_.end()) it = openQueue(item);
+        it->second.push_back({nextSeq_++, std::move(e)});
+        ++waitingCount_;
+    }
+    pending_.clear();  // keeps its storage for the next frame
 
     touches_.clear();
     for (auto& s : slots_) {
         s.touch.deltaPosition = s.touch.position - s.frameStart;
         touches_.push_back(s.touch);
     }
+}
+
+Input::Item Input::itemOf(const InputEvent& e) {
+    return std::visit(
+        [](const auto& ev) -> Item {
+            using E = std::decay_t<decltype(ev)>;
+            if constexpr (std::is_same_v<E, TouchEvent>)
+                return {ItemKind::Touch, ev.rawId};
+            else if constexpr (std::is_same_v<E, MouseButtonEvent> || std::is_same_v<E, MouseMoveEvent>)
+                return {ItemKind::Mouse, 0};
+            else if constexpr (std::is_same_v<E, KeyEvent>)
+                return {ItemKind::Key, static_cast<std::int64_t>(ev.key)};
+            else
+                return {ItemKind::Other, 0};
+        },
+        e);
+}
+
+bool Input::tryApply(const InputEvent& e) {
+    ++eventsTried_;
+    return std::visit([this](const auto& ev) { return apply(ev); }, e);
+}
+
+// The carried events in arrival order, as if the whole backlog were walked, but an item that
+// must wait is left at its first waiting event: a blocked item stays blocked for the frame, so
+// nothing behind it could run.
+void Input::applyWaiting() {
+    // Nothing is added to waiting_ meanwhile, so the iterators held stay valid.
+    auto later = [](const auto& a, const auto& b) { return a.first > b.first; };
+    heads_.clear();
+    for (auto it = waiting_.begin(); it != waiting_.end(); ++it) heads_.push_back({it->second.front().seq, it});
+    std::make_heap(heads_.begin(), heads_.end(), later);
+    while (!heads_.empty()) {
+        std::pop_heap(heads_.begin(), heads_.end(), later);
+        const auto it = heads_.back().second;
+        heads_.pop_back();
+        auto& queue = it->second;
+        if (!tryApply(queue.front().event)) continue;
+        queue.pop_front();
+        --waitingCount_;
+        if (queue.empty()) {
+            closeQueue(it);
+        } else {
+            heads_.push_back({queue.front().seq, it});
+            std::push_heap(heads_.begin(), heads_.end(), later);
+        }
+    }
+}
+
+Input::WaitingQueues::iterator Input::openQueue(const Item& item) {
+    if (spareQueues_.empty()) return waiting_.try_emplace(item).first;
+    WaitingQueues::node_type node = std::move(spareQueues_.back());
+    spareQueues_.pop_back();
+    node.key() = item;
+    return waiting_.insert(std::move(node)).position;
+}
+
+void Input::closeQueue(WaitingQueues::iterator it) {
+    constexpr std::size_t kSpareQueues = 1024;  // a few hundred KiB at most
+    WaitingQueues::node_type node = waiting_.extract(it);
+    if (spareQueues_.size() >= kSpareQueues) return;
+    node.mapped().clear();
+    spareQueues_.push_back(std::move(node));
 }
 
 bool Input::press(ButtonState& b) {

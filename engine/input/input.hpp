@@ -14,6 +14,8 @@
 // - Key auto-repeats are no new key-down. Typed text is what arrived this frame.
 // Main thread only; sources run inside frameBegin.
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -95,6 +97,12 @@ public:
     void setTextInputActive(bool on) { textActive_ = on; }
     bool textInputActive() const { return textActive_; }
 
+    // Events carried over to a later frame, not yet applied.
+    std::size_t waitingCount() const { return waitingCount_; }
+    // Events tried since the start, an event counted once for every frame it was tried in: the
+    // work input costs, for tests and benches.
+    std::uint64_t eventsTried() const { return eventsTried_; }
+
 private:
     struct ButtonState {
         bool held = false, down = false, up = false, changed = false;
@@ -106,6 +114,31 @@ private:
         Vec2 frameStart;
         bool changed = false;  // began or ended this frame
     };
+    // What an event changes, and so what its waiting blocks: one touch (by raw id), the mouse,
+    // one key; text and wheel never wait.
+    enum class ItemKind { Touch, Mouse, Key, Other };
+    struct Item {
+        ItemKind kind = ItemKind::Other;
+        std::int64_t id = 0;
+        bool operator==(const Item&) const = default;
+    };
+    struct ItemHash {
+        std::size_t operator()(const Item& i) const {
+            return std::hash<std::int64_t>{}(i.id) * 31 + static_cast<std::size_t>(i.kind);
+        }
+    };
+    struct Waiting {
+        std::uint64_t seq;  // arrival order across all items
+        InputEvent event;
+    };
+    using WaitingQueues = std::unordered_map<Item, std::deque<Waiting>, ItemHash>;
+    static Item itemOf(const InputEvent& e);
+    bool tryApply(const InputEvent& e);
+    void applyWaiting();
+    // An item's queue, from the spare ones when there is one; an emptied queue goes back there.
+    WaitingQueues::iterator openQueue(const Item& item);
+    void closeQueue(WaitingQueues::iterator it);
+
     // Each returns false when the event must wait for the next frame.
     bool apply(const TouchEvent& e);
     bool apply(const MouseButtonEvent& e);
@@ -122,7 +155,17 @@ private:
 
     std::vector<std::unique_ptr<InputSource>> sources_;
     std::vector<InputEvent> pending_;
-    std::vector<InputEvent> carried_;
+    // Carried events, queued per item: a frame tries each item's oldest first and stops that
+    // item at its first event that must wait again, so a backlog costs its items, not its size.
+    WaitingQueues waiting_;
+    // Emptied queues kept for reuse: fingers that wait a frame, then run, then wait again
+    // allocate nothing after the first time.
+    std::vector<WaitingQueues::node_type> spareQueues_;
+    // Each waiting item's oldest event, as a heap by arrival (storage kept between frames).
+    std::vector<std::pair<std::uint64_t, WaitingQueues::iterator>> heads_;
+    std::uint64_t nextSeq_ = 0;
+    std::size_t waitingCount_ = 0;
+    std::uint64_t eventsTried_ = 0;
     long frame_ = 0;
 
     // Lookups and finger ids in logarithmic or constant time: a burst of thousands of touches

@@ -15,6 +15,7 @@
 #include "engine/render/drawable.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sdl_handles.hpp"
+#include "engine/services/output_file.hpp"
 
 namespace engine {
 namespace {
@@ -279,6 +280,54 @@ void Renderer::render() {
     backend_->endFrame();
 }
 
+namespace {
+
+// An SDL stream that keeps what is written in memory: the PNG is made whole before any file is
+// touched, and SDL_image's writer, which ignores failed writes, never meets one.
+class PngBuffer {
+public:
+    PngBuffer() : rw_(SDL_AllocRW()) {
+        if (!rw_) return;
+        rw_->type = SDL_RWOPS_UNKNOWN;
+        rw_->hidden.unknown.data1 = this;
+        rw_->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(self(c).bytes_.size()); };
+        rw_->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+            PngBuffer& b = self(c);
+            const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(b.pos_)
+                                                                                 : static_cast<Sint64>(b.bytes_.size());
+            if (base + offset < 0 || base + offset > static_cast<Sint64>(b.bytes_.size())) return SDL_SetError("bad seek");
+            b.pos_ = static_cast<std::size_t>(base + offset);
+            return static_cast<Sint64>(b.pos_);
+        };
+        rw_->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        rw_->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
+            PngBuffer& b = self(c);
+            const std::size_t n = size * count;
+            if (b.pos_ + n > b.bytes_.size()) b.bytes_.resize(b.pos_ + n);
+            std::memcpy(b.bytes_.data() + b.pos_, data, n);
+            b.pos_ += n;
+            return count;
+        };
+        rw_->close = [](SDL_RWops*) { return 0; };
+    }
+    ~PngBuffer() {
+        if (rw_) SDL_FreeRW(rw_);
+    }
+    PngBuffer(const PngBuffer&) = delete;
+    PngBuffer& operator=(const PngBuffer&) = delete;
+
+    SDL_RWops* stream() const { return rw_; }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    static PngBuffer& self(SDL_RWops* c) { return *static_cast<PngBuffer*>(c->hidden.unknown.data1); }
+    SDL_RWops* rw_;
+    std::string bytes_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
 bool Renderer::screenshot(const std::filesystem::path& path) {
     RenderImage img;
     if (!backend_->acquireFrame(img) || img.empty()) {
@@ -294,8 +343,14 @@ bool Renderer::screenshot(const std::filesystem::path& path) {
                                                        SDL_PIXELFORMAT_ARGB8888));
     // Screens are opaque: drop alpha so a translucent background does not show through.
     SurfacePtr rgb(argb ? SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
-    if (!rgb || IMG_SavePNG(rgb.get(), path.string().c_str()) != 0) {
-        Log::error("screenshot: cannot write '" + path.string() + "': " + SDL_GetError());
+    PngBuffer png;
+    if (!rgb || !png.stream() || IMG_SavePNG_RW(rgb.get(), png.stream(), 0) != 0 || png.bytes().empty()) {
+        Log::error("screenshot: cannot encode '" + path.string() + "': " + SDL_GetError());
+        return false;
+    }
+    std::string why;
+    if (!OutputFile::writeWhole(path, png.bytes(), why)) {
+        Log::error("screenshot: " + why);
         return false;
     }
     return true;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/guard.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/rect_transform.hpp"
+#include "engine/services/output_file.hpp"
 
 namespace engine {
 namespace {
@@ -63,11 +63,9 @@ std::string dumpScenes(Engine& engine) {
 }
 
 bool writeSceneDump(Engine& engine, const std::filesystem::path& path) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f << dumpScenes(engine);
-    f.close();
-    if (!f) {
-        Log::error("cannot write the scene dump '" + path.string() + "'");
+    std::string why;
+    if (!OutputFile::writeWhole(path, dumpScenes(engine), why)) {
+        Log::error("scene dump: " + why);
         return false;
     }
     return true;

@@ -26,7 +26,7 @@ std::size_t lastCodePointStart(const std::string& s) {
 }  // namespace
 
 void InputField::setCharacterLimit(int n) {
-    limit_ = n < 0 ? 0 : n;
+    limit_ = n <= 0 ? 0 : std::min(n, kMaxCharacters);
     set(text_, true);
 }
 
@@ -44,9 +44,9 @@ void InputField::setPlaceholder(Handle<Graphic> g) {
 }
 
 std::string InputField::clipped(std::string t) const {
-    if (limit_ <= 0) return t;
+    const int limit = limit_ > 0 ? limit_ : kMaxCharacters;
     std::size_t pos = 0;
-    for (int n = 0; n < limit_ && pos < t.size(); ++n) utf8::decode(t, pos);
+    for (int n = 0; n < limit && pos < t.size(); ++n) utf8::decode(t, pos);
     t.resize(pos);
     return t;
 }

@@ -27,7 +27,11 @@ public:
     void setText(std::string t) { set(std::move(t), true); }
     void setTextWithoutNotify(std::string t) { set(std::move(t), false); }
 
-    // Characters (code points) allowed; 0 means no limit.
+    // Every field's text stops here, typed, pasted or set: a one-line box never needs more, and
+    // a runaway paste or script must not make every frame lay out a million glyphs.
+    static constexpr int kMaxCharacters = 1000;
+    // Characters (code points) allowed, at most kMaxCharacters; 0 means kMaxCharacters. Text is
+    // cut at the end of a code point.
     int characterLimit() const { return limit_; }
     void setCharacterLimit(int n);
 

@@ -512,6 +512,19 @@ Result App::run(const std::vector<std::string>& args, double timeoutSeconds) {
                       dir_ / ("run-" + std::to_string(runs_)));
 }
 
+Result App::runWithFileSizeLimit(const std::vector<std::string>& args, long maxBytes, double timeoutSeconds) {
+    ++runs_;
+    // The shell's limit is in 512-byte blocks; the signal a write past it raises is ignored, so
+    // the write fails instead of killing the child. The app and its arguments pass as "$0" "$@".
+    std::vector<std::string> shellArgs = {
+        "-c", "trap '' XFSZ; ulimit -f " + std::to_string(std::max(1L, maxBytes / 512)) + " && exec \"$0\" \"$@\"",
+        WS_APP_BINARY};
+    shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+    Result r = runProcess("/bin/sh", shellArgs, dir_, childEnvironment(dir_), timeoutSeconds,
+                          dir_ / ("run-" + std::to_string(runs_)));
+    return r;
+}
+
 Result App::play(const Play& p) {
     char index[16];
     std::snprintf(index, sizeof index, "%02d", runs_ + 1);

@@ -201,6 +201,9 @@ public:
 
     // Runs the binary with exactly these arguments (in the temp folder, isolated environment).
     Result run(const std::vector<std::string>& args, double timeoutSeconds = 60);
+    // The same on a disk that fills up: no file the child writes may grow past `maxBytes` (a
+    // write past it fails with EFBIG, as a full disk fails with ENOSPC).
+    Result runWithFileSizeLimit(const std::vector<std::string>& args, long maxBytes, double timeoutSeconds = 60);
     // Runs headless with this test's data folder, writing a screenshot and a dump.
     Result play(const Play& p);
 

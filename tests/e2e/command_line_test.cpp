@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "AppRun.hpp"
@@ -106,6 +107,45 @@ TEST(E2eCommandLine, UnwritableOutputFilesAreReported) {
     EXPECT_THAT(errors, HasSubstr("d.txt")) << r.report();
 }
 
+// Writing an output can fail at the end of the run, on /dev/full or a disk that fills up: it is
+// an error and exit 1, and never a truncated file; the file from the run before stays.
+struct LostOutput {
+    const char* name;
+    const char* option;
+    bool devFull;  // else a disk that fills past 512 bytes
+};
+
+void PrintTo(const LostOutput& p, std::ostream* os) { *os << p.name; }
+
+class LostOutputs : public ::testing::TestWithParam<LostOutput> {};
+
+TEST_P(LostOutputs, AreAnErrorAndLeaveNoPartialFile) {
+    e2e::App app;
+    const LostOutput& p = GetParam();
+    const std::string target = p.devFull ? std::string("/dev/full") : app.file("out.file").string();
+    if (!p.devFull) std::ofstream(app.file("out.file")) << "the last run's";
+    const std::vector<std::string> args = {"--headless", "--scene", "Demo", "--frames", "10", "--data-dir",
+                                           app.dataDir().string(), p.option, target};
+    auto r = p.devFull ? app.run(args) : app.runWithFileSizeLimit(args, 512);
+    EXPECT_EQ(r.signal, 0) << r.report();
+    EXPECT_EQ(r.exitCode, 1) << r.report();
+    EXPECT_THAT(r.err, HasSubstr("cannot write '" + target + "'")) << r.report();
+    if (p.devFull) return;
+    std::ifstream in(app.file("out.file"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the last run's");
+    for (auto& e : std::filesystem::directory_iterator(app.dir()))
+        EXPECT_FALSE(e.path().filename().string().starts_with("out.file.")) << "left behind: " << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, LostOutputs,
+                         ::testing::Values(LostOutput{"ScreenshotToDevFull", "--screenshot", true},
+                                           LostOutput{"DumpToDevFull", "--dump", true},
+                                           LostOutput{"FrameStatsToDevFull", "--frame-stats", true},
+                                           LostOutput{"ScreenshotOnAFullDisk", "--screenshot", false},
+                                           LostOutput{"DumpOnAFullDisk", "--dump", false},
+                                           LostOutput{"FrameStatsOnAFullDisk", "--frame-stats", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 namespace {
@@ -125,13 +165,55 @@ TEST(E2eCommandLine, OutputsIntoAMissingFolderAreRefused) {
     }
 }
 
-// A mistyped script path would otherwise play nothing and pass.
-TEST(E2eCommandLine, MissingInputScriptIsRefused) {
+// A mistyped script path would otherwise play nothing and pass; the message says what is wrong
+// with it, and a FIFO is never opened (it would wait for a writer).
+struct BadScript {
+    const char* name;
+    std::string (*make)(e2e::App& app);  // the --input value, set up in the test's folder
+    const char* reason;
+};
+
+void PrintTo(const BadScript& p, std::ostream* os) { *os << p.name; }
+
+class InputScriptRefused : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(InputScriptRefused, ExitsTwoSayingWhatIsWrong) {
     e2e::App app;
-    auto r = app.run({"--headless", "--scene", "Demo", "--frames", "3", "--data-dir", app.dataDir().string(),
-                      "--input", app.file("no-such-script.jsonl").string()});
+    const std::string script = GetParam().make(app);
+    auto r = app.run({"--headless", "--scene", "Demo", "--frames", "3", "--data-dir", app.dataDir().string(), "--input",
+                      script, "--dump", app.file("dump.txt").string()},
+                     20);
+    EXPECT_FALSE(r.timedOut) << r.report();
     EXPECT_EQ(r.exitCode, 2) << r.report();
-    EXPECT_THAT(r.err, HasSubstr("no-such-script.jsonl")) << r.report();
+    EXPECT_THAT(r.err, HasSubstr("--input " + script + ": " + GetParam().reason)) << r.report();
+    EXPECT_THAT(r.err, HasSubstr("usage: wordsearch")) << r.report();
+    EXPECT_FALSE(std::filesystem::exists(app.file("dump.txt")));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, InputScriptRefused,
+    ::testing::Values(
+        BadScript{"Missing", [](e2e::App& app) { return app.file("no-such-script.jsonl").string(); }, "no such file"},
+        BadScript{"Folder",
+                  [](e2e::App& app) {
+                      std::filesystem::create_directories(app.file("scripts"));
+                      return app.file("scripts").string();
+                  },
+                  "is a folder, not a file"},
+        BadScript{"Fifo",
+                  [](e2e::App& app) {
+                      const auto fifo = app.file("script.fifo");
+                      EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+                      return fifo.string();
+                  },
+                  "is not a regular file"},
+        BadScript{"DevNull", [](e2e::App&) { return std::string("/dev/null"); }, "is not a regular file"},
+        BadScript{"Empty",
+                  [](e2e::App& app) {
+                      std::ofstream(app.file("empty.jsonl")).close();
+                      return app.file("empty.jsonl").string();
+                  },
+                  "is empty"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

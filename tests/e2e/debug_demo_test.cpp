@@ -36,6 +36,19 @@ TEST(E2eDebugDemo, ReturnOpensTheConsoleForTypingAndTheNextReturnRunsAndClosesIt
     EXPECT_THAT(closed.err, HasSubstr("Código reconhecido: PULO LEVES"));
 }
 
+// The console's box holds one line: a flood of typed text stops at what fits.
+TEST(E2eDebugDemo, TheConsoleLineStopsAtOneBoxfulOfText) {
+    e2e::App app;
+    auto r = app.play({.scene = "DemoDebug",
+                       .frames = 30,
+                       .input = {e2e::key(10, "Return"), e2e::typeText(20, "PULO LEVES " + std::string(100000, '9'))},
+                       .shot = "debug-console-flood"});
+    ASSERT_TRUE(r.ok()) << r.report();
+    auto line = r.dump.find("Canvas/Console");
+    ASSERT_TRUE(line) << r.dump.text();
+    EXPECT_EQ(line->attr("input"), "PULO LEVES " + std::string(13, '9'));
+}
+
 TEST(E2eDebugDemo, TheMessageFadesInAndTheDebugLineRunsBesideItsSprite) {
     e2e::App app;
     auto early = app.play({.scene = "DemoDebug", .frames = 40, .shot = "debug-message-40"});

@@ -193,4 +193,35 @@ TEST_F(InputTest, ABurstOfThousandsOfTouchesGetsTheLowestFreeFingerIds) {
     EXPECT_EQ(input.touch(kBurst / 2 - 1).phase, Moved);
 }
 
+// Quick taps queued faster than frames come play out one change per finger per frame, in arrival
+// order; a waiting event is tried a bounded number of times, not once for every frame it waits.
+TEST_F(InputTest, ABacklogOfTapsOnManyFingersPlaysInOrderTryingEachEventABoundedNumberOfTimes) {
+    constexpr int kFingers = 1000, kTaps = 20;
+    for (int t = 0; t < kTaps; ++t)
+        for (int f = 0; f < kFingers; ++f) {
+            input.queue(TouchEvent{f, Began, {float(f), float(t)}});
+            input.queue(TouchEvent{f, Ended, {float(f), float(t)}});
+        }
+    const std::uint64_t events = 2 * kFingers * kTaps;
+    int frames = 0;
+    do {
+        engine.frame();
+        const int step = frames++;
+        if (step >= 2 * kTaps) break;
+        SCOPED_TRACE("frame " + std::to_string(frames));
+        ASSERT_EQ(input.touchCount(), kFingers);
+        for (int f = 0; f < kFingers; ++f) {
+            const Touch& t = input.touch(f);
+            ASSERT_EQ(t.fingerId, f);
+            ASSERT_EQ(t.phase, step % 2 == 0 ? Began : Ended);
+            ASSERT_EQ(t.position, Vec2(float(f), float(step / 2)));  // each finger's taps in order
+        }
+        EXPECT_EQ(input.getMouseButtonDown(0), step % 2 == 0);  // finger 0 drives the mouse
+        EXPECT_EQ(input.getMouseButtonUp(0), step % 2 == 1);
+    } while (true);
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_EQ(input.waitingCount(), 0u);
+    EXPECT_LE(input.eventsTried(), 2 * events);
+}
+
 }  // namespace

@@ -228,6 +228,47 @@ TEST_F(InputFieldTest, CharacterLimitCutsTypedText) {
     EXPECT_EQ(ends, std::vector<std::string>{"Mari"});
 }
 
+// However text arrives, a field holds at most its limit, and never more than the ceiling, cut at
+// a code point's end so the text stays valid UTF-8.
+TEST_F(InputFieldTest, TextIsCutAtTheLimitOrTheCeilingWhateverWayItArrives) {
+    constexpr int kMax = InputField::kMaxCharacters;
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        int limit;
+        bool typed;  // typed in one frame, else set as a paste or a script would
+        std::string before, text, expected;
+    };
+    const Case cases[] = {
+        {"a million typed characters", 0, true, "", std::string(1000000, 'a'), std::string(kMax, 'a')},
+        {"a million set characters", 0, false, "", std::string(1000000, 'b'), std::string(kMax, 'b')},
+        {"two-byte characters cut whole", 0, true, "", repeat("ç", kMax + 7), repeat("ç", kMax)},
+        {"four-byte characters after typed text", 0, true, std::string(kMax - 1, 'x'), "😀😀", std::string(kMax - 1, 'x') + "😀"},
+        {"a limit above the ceiling", 5000, false, "", std::string(6000, 'c'), std::string(kMax, 'c')},
+        {"a limit below it", 3, false, "", "ação", "açã"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->setCharacterLimit(c.limit);
+        field->setText(c.before);
+        if (c.typed) {
+            field->select();
+            field->activate();
+            engine.frame();
+            type(c.text);
+            field->deactivate();
+        } else {
+            field->setText(c.text);
+        }
+        EXPECT_EQ(field->text(), c.expected);
+        EXPECT_EQ(field->textComponent()->text(), c.expected);
+    }
+}
+
 TEST_F(InputFieldTest, LosingFocusEndsTheEdit) {
     click(screenOf(field->gameObjectHandle()));
     type("Rui");

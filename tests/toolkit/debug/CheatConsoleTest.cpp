@@ -52,6 +52,17 @@ TEST_F(CheatConsoleTest, EnterOpensWithTheKeyboardTheNextEnterRunsTheLineEmpties
     EXPECT_TRUE(log.contains("Código reconhecido: PULO LEVES"));
 }
 
+// A pasted or scripted flood stays a line the console can lay out every frame.
+TEST_F(CheatConsoleTest, AMillionCharacterLineIsCutToTheFieldsCeiling) {
+    press(Key::Return);
+    ASSERT_TRUE(open());
+    type(std::string(1000000, 'z'));
+    EXPECT_EQ(field->text().size(), std::size_t(engine::InputField::kMaxCharacters));
+    press(Key::Return);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(field->text(), "");
+}
+
 TEST_F(CheatConsoleTest, AnEmptyLineIsHandedOnAndClosesToo) {
     press(Key::KeypadEnter);
     ASSERT_TRUE(open());
