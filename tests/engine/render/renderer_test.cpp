@@ -338,10 +338,10 @@ TEST_F(OffscreenTest, DegenerateLinesDrawNothing) {
 }
 
 TEST_F(OffscreenTest, MeshRendererDrawsVertexColours) {
-    auto mesh = std::make_shared<Mesh>();
-    mesh->vertices = {{-3, -2, 0}, {3, -2, 0}, {0, 2, 0}};
-    mesh->colors = {{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}};
-    mesh->triangles = {0, 1, 2};
+    Mesh mesh;
+    mesh.vertices = {{-3, -2, 0}, {3, -2, 0}, {0, 2, 0}};
+    mesh.colors = {{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}};
+    mesh.triangles = {0, 1, 2};
     auto mr = GameObject::create("mesh")->addComponent<MeshRenderer>();
     mr->setMesh(mesh);
     frame();
@@ -351,8 +351,7 @@ TEST_F(OffscreenTest, MeshRendererDrawsVertexColours) {
     EXPECT_TRUE(near(px(5, 48), kBlue));
 
     LogCapture log;
-    mesh->triangles = {0, 1, 5};
-    markSceneChanged();  // edited in place: the renderer is told
+    mr->editMesh([](Mesh& m) { m.triangles = {0, 1, 5}; });  // an edit in place redraws
     frame();
     EXPECT_TRUE(log.contains(LogLevel::Warning, "out of range"));
     EXPECT_TRUE(near(px(40, 48), kBlue));
@@ -364,10 +363,10 @@ TEST_F(OffscreenTest, MeshRendererDrawsVertexColours) {
 // pixels, whatever the fraction of their edges.
 TEST_F(OffscreenTest, TrianglesAndCopiedRectanglesCoverThePixelsWhoseCentresTheyCover) {
     auto quad = [](float x0, float x1, float top, float bottom, Color32 a, Color32 b) {
-        auto mesh = std::make_shared<Mesh>();
-        mesh->vertices = {{x0, top, 0}, {x1, top, 0}, {x1, bottom, 0}, {x0, bottom, 0}};
-        mesh->colors = {a, a, b, b};
-        mesh->triangles = {0, 1, 2, 0, 2, 3};
+        Mesh mesh;
+        mesh.vertices = {{x0, top, 0}, {x1, top, 0}, {x1, bottom, 0}, {x0, bottom, 0}};
+        mesh.colors = {a, a, b, b};
+        mesh.triangles = {0, 1, 2, 0, 2, 3};
         return mesh;
     };
     for (float edge : {10.0f, 9.999f, 10.001f, 10.4f, 10.6f, 9.5f}) {
