@@ -13,7 +13,9 @@ std::string FrameStats::line(const FrameSample& s) {
     return buf;
 }
 
-void FrameStats::write(const FrameSample& sample) { out_ << line(sample) << '\n'; }
+// Flushed line by line: a watcher (the end-to-end harness) tells a slow run from a hung one by
+// the frames it sees done.
+void FrameStats::write(const FrameSample& sample) { out_ << line(sample) << std::endl; }
 
 bool FrameStats::close() {
     out_.flush();
