@@ -3,6 +3,7 @@
 // flag, routines and timed invocation. The lifecycle callbacks are documented in engine.hpp.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/handle.hpp"
