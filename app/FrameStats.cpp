@@ -13,6 +13,8 @@ std::string FrameStats::line(const FrameSample& s) {
     return buf;
 }
 
+// Each line goes straight to the file (or its temporary): a watcher (the end-to-end harness)
+// tells a slow run from a hung one by the frames it sees done.
 void FrameStats::write(const FrameSample& sample) { out_.write(line(sample) + '\n'); }
 
 bool FrameStats::close() { return out_.commit(); }

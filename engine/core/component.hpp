@@ -3,6 +3,7 @@
 // flag, routines and timed invocation. The lifecycle callbacks are documented in engine.hpp.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/handle.hpp"
@@ -26,6 +27,23 @@ void assignChanged(T& field, V&& value) {
     field = std::forward<V>(value);
     markSceneChanged();
 }
+// A public setting kept as a plain field that marks the scene changed when assigned a different
+// value: `renderer->slotSize = {1, 2};` redraws by itself.
+template <class T>
+class Marked {
+public:
+    Marked() = default;
+    Marked(T value) : value_(std::move(value)) {}
+    Marked& operator=(T value) {
+        assignChanged(value_, std::move(value));
+        return *this;
+    }
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+
+private:
+    T value_{};
+};
 
 class Component : public Object, public std::enable_shared_from_this<Component> {
 public:

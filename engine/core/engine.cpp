@@ -513,7 +513,7 @@ int Engine::addInvoke(Behaviour& host, std::function<void()> fn, float delay, st
         return 0;
     }
     int id = nextInvoke_++;
-    invokes_.push_back({id, host.weak_from_this(), std::move(fn), time_.time + std::max(0.0f, delay), period});
+    invokes_.push_back({id, host.weak_from_this(), std::move(fn), invokeClock_ + std::max(0.0f, delay), period});
     return id;
 }
 
@@ -538,7 +538,9 @@ void Engine::runInvokes() {
         }
         if (!host->isActiveAndEnabled()) continue;
         int guard = 0;
-        while (!invokes_[i].cancelled && time_.time >= invokes_[i].due && guard++ < 1000) {
+        // Frame times in float rarely add up to the due time exactly: as routine waits, a call
+        // within a hair of it is due.
+        while (!invokes_[i].cancelled && invokeClock_ >= invokes_[i].due - 1e-5 && guard++ < 1000) {
             auto fn = invokes_[i].fn;  // the list may grow while it runs
             guarded("invoke", [&] { fn(); }, host->objectName());
             if (invokes_[i].period)
@@ -608,7 +610,7 @@ std::optional<float> Engine::nextFrameDue() {
         }
     }
     for (const auto& i : invokes_)
-        if (!i.cancelled) scaled(i.due - time_.time);
+        if (!i.cancelled) scaled(static_cast<float>(i.due - invokeClock_));
     for (const auto& t : timedDestroy_) scaled(t.remaining);
     for (System* s : systems_)
         if (auto d = s->nextFrameDue()) consider(*d);
@@ -642,6 +644,7 @@ void Engine::frame() {
     time_.deltaTime = dt * time_.timeScale;
     time_.unscaledTime += dt;
     time_.time += time_.deltaTime;
+    invokeClock_ += time_.deltaTime;
     ++time_.frameCount;
     if (requestedAt_ && time_.unscaledTime >= *requestedAt_ - 1e-4f) requestedAt_.reset();
 

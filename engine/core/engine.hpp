@@ -199,7 +199,7 @@ private:
         int id;
         std::weak_ptr<Component> host;
         std::function<void()> fn;
-        float due;
+        double due;  // on invokeClock_
         std::optional<float> period;
         bool cancelled = false;
     };
@@ -256,6 +256,9 @@ private:
     std::uint64_t nextRoutine_ = 1;
     std::vector<InvokeEntry> invokes_;
     int nextInvoke_ = 1;
+    // Scaled time summed in double: a float sum drifts by a frame within minutes, and timed
+    // calls are due on exact multiples of their period.
+    double invokeClock_ = 0;
 
     int batchDepth_ = 0;
     std::vector<std::weak_ptr<GameObject>> batchWakes_;

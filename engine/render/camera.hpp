@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Material;
 class RenderImage;
 
 struct Ray {
@@ -34,6 +35,9 @@ class PostRenderHook {
 public:
     virtual ~PostRenderHook() = default;
     virtual void onRenderImage(const RenderImage& src, RenderImage& dst) = 0;
+    // The material the pass draws through, if any: the renderer's check of skipped frames
+    // compares it with the one last drawn.
+    virtual const Material* passMaterial() const { return nullptr; }
 };
 
 class Camera : public Behaviour {

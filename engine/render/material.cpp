@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/component.hpp"
 #include "engine/render/render_image.hpp"
 
 namespace engine {
@@ -70,14 +71,17 @@ const T* findParam(const std::vector<std::pair<std::string, T>>& params, std::st
     return nullptr;
 }
 
+// True when the value changed (or the key is new).
 template <class T>
-void setParam(std::vector<std::pair<std::string, T>>& params, std::string_view key, T value) {
+bool setParam(std::vector<std::pair<std::string, T>>& params, std::string_view key, T value) {
     for (auto& [k, v] : params)
         if (k == key) {
+            if (v == value) return false;
             v = value;
-            return;
+            return true;
         }
     params.emplace_back(std::string(key), value);
+    return true;
 }
 
 }  // namespace
@@ -98,8 +102,11 @@ Material::Material(std::string_view shaderName) : Material(Shader::find(shaderNa
 }
 
 void Material::setShader(const Shader* shader) {
-    shader_ = shader ? shader : &Shader::spritesDefault();
+    const Shader* next = shader ? shader : &Shader::spritesDefault();
+    if (next == shader_ && shaderName_ == next->name()) return;
+    shader_ = next;
     shaderName_ = shader_->name();
+    markSceneChanged();
 }
 
 bool Material::hasFloat(std::string_view key) const { return findParam(floats_, key) != nullptr; }
@@ -107,21 +114,33 @@ float Material::getFloat(std::string_view key, float fallback) const {
     const float* v = findParam(floats_, key);
     return v ? *v : fallback;
 }
-void Material::setFloat(std::string_view key, float value) { setParam(floats_, key, value); }
+void Material::setFloat(std::string_view key, float value) {
+    if (setParam(floats_, key, value)) markSceneChanged();
+}
 
 bool Material::hasInt(std::string_view key) const { return findParam(ints_, key) != nullptr; }
 int Material::getInt(std::string_view key, int fallback) const {
     const int* v = findParam(ints_, key);
     return v ? *v : fallback;
 }
-void Material::setInt(std::string_view key, int value) { setParam(ints_, key, value); }
+void Material::setInt(std::string_view key, int value) {
+    if (setParam(ints_, key, value)) markSceneChanged();
+}
+
+Material Material::withInt(std::string_view key, int value) const {
+    Material copy = *this;
+    setParam(copy.ints_, key, value);
+    return copy;
+}
 
 bool Material::hasColor(std::string_view key) const { return findParam(colors_, key) != nullptr; }
 Color Material::getColor(std::string_view key, Color fallback) const {
     const Color* v = findParam(colors_, key);
     return v ? *v : fallback;
 }
-void Material::setColor(std::string_view key, Color value) { setParam(colors_, key, value); }
+void Material::setColor(std::string_view key, Color value) {
+    if (setParam(colors_, key, value)) markSceneChanged();
+}
 
 void blit(const RenderImage& src, RenderImage& dst, const Material& material) {
     if (dst.width() != src.width() || dst.height() != src.height()) dst.resize(src.width(), src.height());

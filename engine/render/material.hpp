@@ -5,6 +5,8 @@
 //   "CircleWipe": a full-screen pass that paints the material colour (black when none is set)
 //                 outside an ellipse of "_Radius", weighted by "_Horizontal" and "_Vertical".
 // A Material is a value: a shader with a colour and named float, int and colour parameters.
+// Changing the shader or a parameter to a new value marks the scene changed, so a material the
+// scene draws with (a renderer's, a graphic's, a post-render pass's) redraws by itself.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,6 +73,9 @@ public:
     bool hasColor(std::string_view key) const;
     Color getColor(std::string_view key, Color fallback = Color::white()) const;
     void setColor(std::string_view key, Color value);
+    // A copy with one int parameter set: a new material, so nothing drawn has changed yet (for
+    // materials derived while drawing).
+    Material withInt(std::string_view key, int value) const;
 
     // Vertex colour after this material's tint.
     Color32 tint(Color c) const { return toColor32(shader_->tints() ? c * color() : c); }

@@ -22,6 +22,7 @@ struct Mesh {
     }
     // False when an index is out of range or the triangle list is not whole triples.
     bool valid() const;
+    bool operator==(const Mesh&) const = default;
 };
 
 }  // namespace engine

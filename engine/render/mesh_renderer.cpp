@@ -13,8 +13,8 @@ bool Mesh::valid() const {
 }
 
 void MeshRenderer::collectDraw(DrawList& list) {
-    if (!mesh_ || mesh_->triangles.empty()) return;
-    if (!mesh_->valid()) {
+    if (mesh_.triangles.empty()) return;
+    if (!mesh_.valid()) {
         Log::warning("MeshRenderer: the mesh has an index out of range or a broken triangle", objectName());
         return;
     }
@@ -22,13 +22,13 @@ void MeshRenderer::collectDraw(DrawList& list) {
     const Color tint = toColor(cmd.material->tint(color_));
     const Affine2 m = transform().localToWorld();
     cmd.texture = texture_;
-    cmd.vertices.reserve(mesh_->vertices.size());
-    for (std::size_t i = 0; i < mesh_->vertices.size(); ++i) {
-        const Color32 c = i < mesh_->colors.size() ? mesh_->colors[i] : Color32{};
-        const Vec2 uv = i < mesh_->uv.size() ? mesh_->uv[i] : Vec2{};
-        cmd.vertices.push_back({m.apply(mesh_->vertices[i].xy()), toColor32(toColor(c) * tint), uv});
+    cmd.vertices.reserve(mesh_.vertices.size());
+    for (std::size_t i = 0; i < mesh_.vertices.size(); ++i) {
+        const Color32 c = i < mesh_.colors.size() ? mesh_.colors[i] : Color32{};
+        const Vec2 uv = i < mesh_.uv.size() ? mesh_.uv[i] : Vec2{};
+        cmd.vertices.push_back({m.apply(mesh_.vertices[i].xy()), toColor32(toColor(c) * tint), uv});
     }
-    cmd.indices = mesh_->triangles;
+    cmd.indices = mesh_.triangles;
     list.add(std::move(cmd));
 }
 

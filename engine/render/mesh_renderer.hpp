@@ -1,7 +1,7 @@
 #pragma once
 // MeshRenderer: draws a Mesh at its object's transform, with an optional texture; vertex
 // colours are multiplied by the renderer's colour and its material's.
-#include <memory>
+#include <utility>
 
 #include "engine/render/mesh.hpp"
 #include "engine/render/render_component.hpp"
@@ -10,10 +10,13 @@ namespace engine {
 
 class MeshRenderer : public RenderComponent {
 public:
-    // A mesh edited in place is drawn again after markSceneChanged().
-    const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
-    void setMesh(std::shared_ptr<Mesh> m) {
-        mesh_ = std::move(m);
+    // The renderer keeps its own mesh, so that every change of it redraws: a new mesh that
+    // differs, or an edit in place through editMesh.
+    const Mesh& mesh() const { return mesh_; }
+    void setMesh(Mesh m) { assignChanged(mesh_, std::move(m)); }
+    template <class Edit>
+    void editMesh(Edit&& edit) {
+        std::forward<Edit>(edit)(mesh_);
         markSceneChanged();
     }
     const TextureRef& texture() const { return texture_; }
@@ -24,7 +27,7 @@ public:
     void collectDraw(DrawList& list) override;
 
 private:
-    std::shared_ptr<Mesh> mesh_;
+    Mesh mesh_;
     TextureRef texture_;
     Color color_ = Color::white();
 };

@@ -46,6 +46,25 @@ bool sameCommand(const DrawCommand& a, const DrawCommand& b, const std::optional
            sameBits(a.vertices, b.vertices);
 }
 
+// The camera's active post-render hooks, in component order.
+std::vector<PostRenderHook*> activeHooks(Camera& camera) {
+    std::vector<PostRenderHook*> hooks;
+    for (auto& c : camera.gameObject().components())
+        if (auto* hook = dynamic_cast<PostRenderHook*>(c.get()); hook && c->isActiveAndEnabled()) hooks.push_back(hook);
+    return hooks;
+}
+
+// What the main camera's passes draw through: one entry per active hook.
+std::vector<std::optional<Material>> passMaterials() {
+    std::vector<std::optional<Material>> out;
+    if (Handle<Camera> cam = Camera::main())
+        for (PostRenderHook* hook : activeHooks(*cam)) {
+            const Material* m = hook->passMaterial();
+            out.push_back(m ? std::optional<Material>(*m) : std::nullopt);
+        }
+    return out;
+}
+
 bool indicesValid(const DrawCommand& cmd) {
     // The smallest and largest index, without an early exit, so the loop vectorises.
     int lo = 0, hi = 0;
@@ -202,9 +221,7 @@ void Renderer::drawAll(const Camera& camera) {
 }
 
 void Renderer::postRender(Camera& camera) {
-    std::vector<PostRenderHook*> hooks;
-    for (auto& c : camera.gameObject().components())
-        if (auto* hook = dynamic_cast<PostRenderHook*>(c.get()); hook && c->isActiveAndEnabled()) hooks.push_back(hook);
+    const std::vector<PostRenderHook*> hooks = activeHooks(camera);
     if (hooks.empty() || !backend_->acquireFrame(frame_)) return;
     RenderImage* src = &frame_;
     RenderImage* dst = &scratch_;
@@ -228,8 +245,8 @@ void Renderer::render() {
     if (unchanged()) {
         bool same = !checkSkipped_;
         if (checkSkipped_) {
-            // What the frame would draw, against what was drawn: the post-render hooks' materials
-            // are compared too, through the commands' materials only.
+            // What the frame would draw, against what was drawn, the post-render passes'
+            // materials included.
             check_.clear();
             if (Camera::main()) collect(check_);
             sortList(check_);
@@ -238,7 +255,10 @@ void Renderer::render() {
             std::size_t i = 0;
             while (i < std::min(a.size(), b.size()) && sameCommand(a[i], b[i], drawnMaterials_[i])) ++i;
             same = a.size() == b.size() && i == a.size();
-            if (!same) {
+            if (same && passMaterials() != drawnPasses_) {
+                same = false;
+                Log::error("renderer: a post-render pass changed without a mark; drawing it");
+            } else if (!same) {
                 Log::error("renderer: the scene changed without a mark (command " + std::to_string(i) + " of " +
                            std::to_string(a.size()) + ", " + std::to_string(b.size()) + " drawn); drawing it");
             }
@@ -258,6 +278,7 @@ void Renderer::render() {
     info_.frame = engine.time().frameCount;
     info_.presented = true;
     list_.clear();
+    if (checkSkipped_) drawnPasses_ = passMaterials();
     Handle<Camera> cam = Camera::main();
     if (!cam) {
         backend_->beginFrame({0, 0, 0, 255});

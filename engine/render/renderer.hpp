@@ -104,6 +104,7 @@ private:
     int drawnWidth_ = 0, drawnHeight_ = 0;
     DrawList check_;  // setCheckSkippedFrames' list
     std::vector<std::optional<Material>> drawnMaterials_;  // and the last drawn list's materials
+    std::vector<std::optional<Material>> drawnPasses_;     // and its post-render passes' materials
     // Open addressing by the type record's address; a power of two long, at most half full.
     struct TypeSlot {
         const std::type_info* type = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -114,6 +115,8 @@ bool sourceRect(const Quad& q, int tw, int th, SDL_Rect& src) {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* direct) : renderer_(renderer), direct_(direct) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    truncates_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
 }
 
 void SdlCanvas::beginFrame(BackendStats& stats) {
@@ -240,6 +243,15 @@ void SdlCanvas::drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats
     const int* idx = cmd.indices.empty() ? nullptr : cmd.indices.data() + firstTriangle * 3;
     const Vertex* base = idx ? v : v + firstTriangle * 3;
     const int nverts = idx ? static_cast<int>(cmd.vertices.size()) : count * 3;
+    if (truncates_) {
+        // SDL's software rasteriser cuts positions down to whole pixels, so an edge a hair
+        // above a pixel boundary took a whole row more than a device (and the rectangle copies)
+        // would. Half a pixel more turns the cut into rounding: the pixels whose centres the
+        // triangle covers.
+        shifted_.assign(base, base + nverts);
+        for (Vertex& s : shifted_) s.pos += Vec2{0.5f, 0.5f};
+        base = shifted_.data();
+    }
     SDL_RenderGeometryRaw(renderer_, tex, &base->pos.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&base->color),
                           sizeof(Vertex), &base->uv.x, sizeof(Vertex), nverts, idx, idx ? count * 3 : 0,
                           idx ? static_cast<int>(sizeof(int)) : 0);

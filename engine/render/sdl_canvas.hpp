@@ -81,6 +81,8 @@ private:
     SDL_Surface* direct_;
     std::unordered_map<std::uint64_t, Entry> cache_;
     std::vector<Vertex> snapped_;  // drawSnapped's vertices, reused
+    std::vector<Vertex> shifted_;  // drawGeometry's, half a pixel on, for a software renderer
+    bool truncates_ = false;       // SDL's software renderer: positions are cut to whole pixels
     PixelRect clip_{0, 0, 1 << 30, 1 << 30};
     std::vector<std::uint32_t> before_;   // drawCovered's pixels as they were, reused
     std::vector<std::uint8_t> coverage_;  // and its coverage

@@ -6,7 +6,8 @@
 namespace engine {
 
 Rect SkeletonRenderer::slotRect(std::size_t index) const {
-    return {-slotSize.x / 2, static_cast<float>(index) * slotSize.y, slotSize.x, slotSize.y};
+    const Vec2 s = slotSize;
+    return {-s.x / 2, static_cast<float>(index) * s.y, s.x, s.y};
 }
 
 void SkeletonRenderer::collectDraw(DrawList& list) {

@@ -23,10 +23,10 @@ public:
         markSceneChanged();
     }
 
-    // Set these before the first frame, or mark the change (markSceneChanged).
-    Vec2 slotSize{1, 1};  // local units, one quad per slot
-    int sortingLayer = 0;
-    int sortingOrder = 0;
+    // Assigning a new value redraws.
+    Marked<Vec2> slotSize{Vec2{1, 1}};  // local units, one quad per slot
+    Marked<int> sortingLayer{0};
+    Marked<int> sortingOrder{0};
 
     // The local rectangle of the slot at `index` in draw order.
     Rect slotRect(std::size_t index) const;

@@ -6,9 +6,8 @@ namespace engine {
 
 std::shared_ptr<const Material> InvertedMask::materialForRendering() const {
     std::shared_ptr<const Material> base = Image::materialForRendering();
-    auto copy = base ? std::make_shared<Material>(*base) : std::make_shared<Material>("UI/Default");
-    copy->setInt("_StencilComp", kStencilNotEqual);
-    return copy;
+    // Asked while drawing: a derived copy, which marks nothing.
+    return std::make_shared<Material>((base ? *base : Material("UI/Default")).withInt("_StencilComp", kStencilNotEqual));
 }
 
 }  // namespace engine

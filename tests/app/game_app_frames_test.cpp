@@ -9,10 +9,14 @@
 
 #include "app/FrameStats.hpp"
 #include "app/GameApp.hpp"
+#include "app/SceneKit.hpp"
 #include "app/art/GameSounds.hpp"
 #include "engine/audio/sound_manager.hpp"
+#include "engine/core/behaviour.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
+#include "toolkit/ui/Sh_CircleWipeController.hpp"
 
 namespace {
 
@@ -34,6 +38,30 @@ std::vector<std::string> readLines(const fs::path& p) {
     return out;
 }
 
+// A still picture whose only motion is a circle wipe: it opens at the start and closes 3 s
+// (180 frames) later, a second each way.
+constexpr const char* kStillWipe = "StillWipe";
+
+class WipeCue : public Behaviour {
+public:
+    Handle<toolkit::Sh_CircleWipeController> wipe;
+    void start() override {
+        wipe->_FadeIn();
+        invoke([w = wipe] { w->_FadeOut(); }, 3);
+    }
+};
+
+void buildStillWipeScene(Scene&) {
+    auto cam = app::kit::camera();
+    auto wipe = cam->addComponent<toolkit::Sh_CircleWipeController>();
+    wipe->shaderHere = Shader::find("CircleWipe");
+    wipe->horizontal = 9;
+    wipe->vertical = 16;
+    auto root = app::kit::canvas();
+    app::kit::fill(app::kit::image(root, "Background", app::kit::palette::panel)->gameObjectHandle());
+    cam->addComponent<WipeCue>()->wipe = wipe;
+}
+
 TEST(FrameStats, OneJsonLinePerFrame) {
     EXPECT_EQ(app::FrameStats::line({7, 85.04, 1.23456, 12, 340, true}),
               R"({"frame":7,"atMs":85.0,"workMs":1.235,"drawCalls":12,"triangles":340,"presented":true})");
@@ -51,7 +79,7 @@ TEST(GameAppFrames, NoSceneChangesWhatIsShownWithoutMarkingIt) {
                           << R"({"frame": 150, "tap": [270, 120]})" "\n"
                           << R"({"frame": 200, "tap": [270, 800]})" "\n";
     Log::setStderr(false);
-    for (const std::string scene : {"Initialize", "Menu", "Game_1", "Demo", "DemoAd"}) {
+    for (const std::string scene : {"Initialize", "Menu", "Game_1", "Demo", "DemoAd", kStillWipe}) {
         app::AppOptions o;
         o.headless = true;
         o.frames = 300;
@@ -60,6 +88,7 @@ TEST(GameAppFrames, NoSceneChangesWhatIsShownWithoutMarkingIt) {
         o.dataDir = freshDir("data-" + scene).string();
         o.frameStats = (dir / (scene + ".jsonl")).string();
         app::GameApp game(o, fs::current_path(), /*nullBackend=*/true);
+        game.engine().registerScene(kStillWipe, buildStillWipeScene);
         Renderer::find()->setCheckSkippedFrames(true);
         LogCapture log;
         EXPECT_EQ(game.run(), 0) << scene;
@@ -70,6 +99,18 @@ TEST(GameAppFrames, NoSceneChangesWhatIsShownWithoutMarkingIt) {
         int skipped = 0;
         for (const auto& l : lines) skipped += l.find(R"("presented":false)") != std::string::npos;
         EXPECT_TRUE(lines.back().find(R"("presented":true)") != std::string::npos) << scene << ": the last frame is drawn";
+        if (scene == kStillWipe) {
+            // Every frame of each wipe is drawn, and the still picture between them is not.
+            auto presentedIn = [&](std::size_t from, std::size_t to) {
+                int n = 0;
+                for (std::size_t i = from; i < to; ++i) n += lines[i].find(R"("presented":true)") != std::string::npos;
+                return n;
+            };
+            EXPECT_GE(presentedIn(2, 58), 56) << "opening";
+            EXPECT_EQ(presentedIn(70, 170), 0) << "still between the wipes";
+            EXPECT_GE(presentedIn(183, 239), 56) << "closing";
+            EXPECT_EQ(presentedIn(250, 299), 0) << "still once closed";
+        }
         RecordProperty(scene + "_skipped", skipped);
     }
     Log::setStderr(true);

@@ -416,7 +416,8 @@ Rgba pixelAt(const Result& r, std::string_view path, float fx, float fy) {
 }
 
 Result runProcess(const fs::path& program, const std::vector<std::string>& args, const fs::path& cwd,
-                  const std::vector<std::string>& env, double timeoutSeconds, const fs::path& logStem) {
+                  const std::vector<std::string>& env, Limits limits, const fs::path& logStem,
+                  const std::vector<fs::path>& progress) {
     Result r;
     r.args.push_back(program.string());
     r.args.insert(r.args.end(), args.begin(), args.end());
@@ -449,8 +450,34 @@ Result runProcess(const fs::path& program, const std::vector<std::string>& args,
         return r;
     }
 
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(timeoutSeconds * 1000));
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](double s) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); };
+    const Clock::time_point started = Clock::now();
+    const Clock::time_point ceiling = started + seconds(limits.ceilingSeconds);
+    // Progress: the total size of everything the child writes that grows as it goes.
+    std::vector<fs::path> watched = {outPath, errPath};
+    watched.insert(watched.end(), progress.begin(), progress.end());
+    // A file the child puts in place only at its end grows meanwhile as its temporary beside it
+    // ("<name>.tmp-<pid>-<n>"), so those count too.
+    auto written = [&watched] {
+        std::uintmax_t total = 0;
+        for (const fs::path& f : watched) {
+            std::error_code ec;
+            const std::uintmax_t n = fs::file_size(f, ec);
+            if (!ec) total += n;
+            const std::string tmpPrefix = f.filename().string() + ".tmp-";
+            for (fs::directory_iterator it(f.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+                if (!it->path().filename().string().starts_with(tmpPrefix)) continue;
+                const std::uintmax_t t = fs::file_size(it->path(), ec);
+                if (!ec) total += t;
+                ec.clear();
+            }
+        }
+        return total;
+    };
+    std::uintmax_t lastWritten = 0;
+    Clock::time_point lastProgress = started, lastLook = started;
+    std::string why;
     int status = 0;
     for (;;) {
         pid_t w = ::waitpid(pid, &status, WNOHANG);
@@ -459,7 +486,19 @@ Result runProcess(const fs::path& program, const std::vector<std::string>& args,
             ADD_FAILURE() << "waitpid failed: " << std::strerror(errno);
             break;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        const Clock::time_point now = Clock::now();
+        if (now - lastLook >= std::chrono::milliseconds(50)) {
+            lastLook = now;
+            if (const std::uintmax_t n = written(); n != lastWritten) {
+                lastWritten = n;
+                lastProgress = now;
+            }
+        }
+        if (now - lastProgress >= seconds(limits.stallSeconds))
+            why = "no progress for " + std::to_string(limits.stallSeconds) + " s";
+        else if (now >= ceiling)
+            why = "still running after " + std::to_string(limits.ceilingSeconds) + " s";
+        if (!why.empty()) {
             ::kill(-pid, SIGKILL);
             ::waitpid(pid, &status, 0);
             r.timedOut = true;
@@ -474,7 +513,7 @@ Result runProcess(const fs::path& program, const std::vector<std::string>& args,
     r.out = readAll(outPath);
     r.err = readAll(errPath);
 
-    if (r.timedOut) ADD_FAILURE() << "timed out after " << timeoutSeconds << " s" << r.report();
+    if (r.timedOut) ADD_FAILURE() << "timed out: " << why << r.report();
     if (r.signal) ADD_FAILURE() << "crashed" << r.report();
     if (r.err.find("Sanitizer") != std::string::npos || r.err.find("runtime error:") != std::string::npos)
         ADD_FAILURE() << "sanitizer report" << r.report();
@@ -506,13 +545,12 @@ App::~App() {
 
 fs::path App::shotDir() const { return buildDir() / "e2e-shots" / testFolderName(); }
 
-Result App::run(const std::vector<std::string>& args, double timeoutSeconds) {
+Result App::run(const std::vector<std::string>& args, Limits limits) {
     ++runs_;
-    return runProcess(WS_APP_BINARY, args, dir_, childEnvironment(dir_), timeoutSeconds,
-                      dir_ / ("run-" + std::to_string(runs_)));
+    return runProcess(WS_APP_BINARY, args, dir_, childEnvironment(dir_), limits, dir_ / ("run-" + std::to_string(runs_)));
 }
 
-Result App::runWithFileSizeLimit(const std::vector<std::string>& args, long maxBytes, double timeoutSeconds) {
+Result App::runWithFileSizeLimit(const std::vector<std::string>& args, long maxBytes, Limits limits) {
     ++runs_;
     // The shell's limit is in 512-byte blocks; the signal a write past it raises is ignored, so
     // the write fails instead of killing the child. The app and its arguments pass as "$0" "$@".
@@ -520,7 +558,7 @@ Result App::runWithFileSizeLimit(const std::vector<std::string>& args, long maxB
         "-c", "trap '' XFSZ; ulimit -f " + std::to_string(std::max(1L, maxBytes / 512)) + " && exec \"$0\" \"$@\"",
         WS_APP_BINARY};
     shellArgs.insert(shellArgs.end(), args.begin(), args.end());
-    Result r = runProcess("/bin/sh", shellArgs, dir_, childEnvironment(dir_), timeoutSeconds,
+    Result r = runProcess("/bin/sh", shellArgs, dir_, childEnvironment(dir_), limits,
                           dir_ / ("run-" + std::to_string(runs_)));
     return r;
 }
@@ -530,14 +568,16 @@ Result App::play(const Play& p) {
     std::snprintf(index, sizeof index, "%02d", runs_ + 1);
     std::string name = p.shot.empty() ? std::string(index) + "-" + (p.scene.empty() ? "first" : p.scene) : p.shot;
     const fs::path base = shotDir() / name;
-    const fs::path png = base.string() + ".png", dump = base.string() + ".dump.txt";
+    const fs::path png = base.string() + ".png", dump = base.string() + ".dump.txt",
+                   frames = base.string() + ".frames.jsonl";
     std::error_code ec;
     fs::create_directories(shotDir(), ec);
     fs::remove(png, ec);
     fs::remove(dump, ec);
 
     std::vector<std::string> args = {"--headless", "--data-dir", dataDir().string(), "--frames", std::to_string(p.frames),
-                                     "--screenshot", png.string(), "--dump", dump.string()};
+                                     "--screenshot", png.string(), "--dump", dump.string(), "--frame-stats",
+                                     frames.string()};
     if (!p.scene.empty()) args.insert(args.end(), {"--scene", p.scene});
     if (!p.input.empty()) {
         fs::path script = base.string() + ".input.jsonl";
@@ -547,7 +587,8 @@ Result App::play(const Play& p) {
     args.insert(args.end(), p.extra.begin(), p.extra.end());
 
     ++runs_;
-    Result r = runProcess(WS_APP_BINARY, args, dir_, childEnvironment(dir_), p.timeoutSeconds, base);
+    Result r = runProcess(WS_APP_BINARY, args, dir_, childEnvironment(dir_), {p.timeoutSeconds, p.ceilingSeconds}, base,
+                          {frames});
     r.dump = Dump::read(dump);
     r.screenshot = png;
     return r;

@@ -10,8 +10,9 @@
 //
 // Each child gets its own HOME, XDG_DATA_HOME and TMPDIR under the test's temp folder and no
 // DISPLAY, so a run never touches the user's files and headless mode must really be headless.
-// A child that outlives its timeout is killed and fails the test; so does a crash or a
-// sanitizer report. Screenshots are kept in <build>/e2e-shots/<test>/; the temp folder is kept
+// A child that hangs (no output and no frame done for a while, or past a generous ceiling) is
+// killed and fails the test; so does a crash or a sanitizer report. A child that a busy machine
+// only slows down keeps going. Screenshots are kept in <build>/e2e-shots/<test>/; the temp folder is kept
 // when the test fails (its path is printed).
 #include <cstdint>
 #include <filesystem>
@@ -183,13 +184,23 @@ private:
 // bottom-left corner; a failure (and a blank pixel) when the dump has no rect for `path`.
 Rgba pixelAt(const Result& r, std::string_view path, float fx, float fy);
 
+// How long a child may run. It is killed, and fails the test, when nothing shows progress (its
+// stdout or stderr, or one of the run's progress files, growing) for `stallSeconds`, or when it
+// has run `ceilingSeconds` in all. Wall time alone would fail a long run on a loaded machine.
+struct Limits {
+    Limits(double stall = 60, double ceiling = 900) : stallSeconds(stall), ceilingSeconds(ceiling < stall ? stall : ceiling) {}
+    double stallSeconds;
+    double ceilingSeconds;
+};
+
 struct Play {
     std::string scene{};               // empty: the app's first scene
     long frames = 30;
     std::vector<std::string> input{};  // script lines; none: no --input
     std::vector<std::string> extra{};  // more arguments, e.g. {"--lang", "English"}
     std::string shot{};                // screenshot name; empty: "<nn>-<scene>"
-    double timeoutSeconds = 60;
+    double timeoutSeconds = 60;        // with no frame done (Limits::stallSeconds)
+    double ceilingSeconds = 900;
 };
 
 class App {
@@ -199,12 +210,14 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // Runs the binary with exactly these arguments (in the temp folder, isolated environment).
-    Result run(const std::vector<std::string>& args, double timeoutSeconds = 60);
+    // Runs the binary with exactly these arguments (in the temp folder, isolated environment);
+    // its output is the only sign of progress.
+    Result run(const std::vector<std::string>& args, Limits limits = {});
     // The same on a disk that fills up: no file the child writes may grow past `maxBytes` (a
     // write past it fails with EFBIG, as a full disk fails with ENOSPC).
-    Result runWithFileSizeLimit(const std::vector<std::string>& args, long maxBytes, double timeoutSeconds = 60);
-    // Runs headless with this test's data folder, writing a screenshot and a dump.
+    Result runWithFileSizeLimit(const std::vector<std::string>& args, long maxBytes, Limits limits = {});
+    // Runs headless with this test's data folder, writing a screenshot, a dump and the frame
+    // statistics ("<shot>.frames.jsonl"), whose lines show each frame done.
     Result play(const Play& p);
 
     const fs::path& dir() const { return dir_; }          // the temp folder (the child's cwd)
@@ -217,9 +230,11 @@ private:
     int runs_ = 0;
 };
 
-// Any program, for the harness's own checks; same capture, timeout and kill as App::run.
+// Any program, for the harness's own checks; same capture, limits and kill as App::run.
 // stdout and stderr go to logStem + ".stdout.txt" / ".stderr.txt". `env`: "NAME=value" entries.
+// `progress`: more files whose growth shows the child is getting on.
 Result runProcess(const fs::path& program, const std::vector<std::string>& args, const fs::path& cwd,
-                  const std::vector<std::string>& env, double timeoutSeconds, const fs::path& logStem);
+                  const std::vector<std::string>& env, Limits limits, const fs::path& logStem,
+                  const std::vector<fs::path>& progress = {});
 
 }  // namespace e2e

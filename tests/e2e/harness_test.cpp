@@ -6,13 +6,43 @@
 
 namespace {
 
-TEST(E2eHarness, AHungChildIsKilledAndFailsTheTest) {
-    e2e::App app;
-    e2e::Result r;
-    EXPECT_NONFATAL_FAILURE(r = e2e::runProcess("/bin/sleep", {"30"}, app.dir(), {}, 0.3, app.file("sleep")),
-                            "timed out");
-    EXPECT_TRUE(r.timedOut);
-    EXPECT_FALSE(r.ok());
+// A hang is a run that shows no progress, or one past the ceiling; a run that is only slow (a
+// loaded machine) goes on as long as its output or its progress files keep growing.
+TEST(E2eHarness, AHungChildIsKilledAndFailsTheTestASlowOneIsNot) {
+    const struct {
+        const char* name;
+        std::string script;
+        e2e::Limits limits;
+        bool watchFile;  // progress.txt counts as progress
+        const char* failure;  // none: the run ends by itself
+    } cases[] = {
+        {"silent", "sleep 30", {0.3, 30}, false, "no progress for"},
+        {"slow, printing", "for i in 1 2 3 4 5 6 7 8 9 10; do echo $i; sleep 0.1; done", {0.5, 30}, false, nullptr},
+        {"slow, writing its progress file", "for i in 1 2 3 4 5 6 7 8 9 10; do echo $i >>progress.txt; sleep 0.1; done",
+         {0.5, 30}, true, nullptr},
+        {"slow, writing its progress file's temporary",
+         "for i in 1 2 3 4 5 6 7 8 9 10; do echo $i >>progress.txt.tmp-1-0; sleep 0.1; done", {0.5, 30}, true, nullptr},
+        {"a progress file nobody watches", "for i in 1 2 3 4 5 6 7 8 9 10; do echo $i >>progress.txt; sleep 0.1; done",
+         {0.5, 30}, false, "no progress for"},
+        {"printing for ever", "while :; do echo x; sleep 0.05; done", {0.5, 1.5}, false, "still running after"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        e2e::App app;
+        std::vector<e2e::fs::path> progress;
+        if (c.watchFile) progress.push_back(app.file("progress.txt"));
+        e2e::Result r;
+        auto run = [&] { r = e2e::runProcess("/bin/sh", {"-c", c.script}, app.dir(), {}, c.limits, app.file("sh"), progress); };
+        if (c.failure) {
+            EXPECT_NONFATAL_FAILURE(run(), c.failure);
+            EXPECT_TRUE(r.timedOut);
+            EXPECT_FALSE(r.ok());
+        } else {
+            run();
+            EXPECT_FALSE(r.timedOut);
+            EXPECT_TRUE(r.ok()) << r.report();
+        }
+    }
 }
 
 TEST(E2eHarness, ACrashFailsTheTest) {

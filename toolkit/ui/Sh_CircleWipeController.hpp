@@ -41,6 +41,7 @@ public:
     void start() override;
     void update() override;
     void onRenderImage(const engine::RenderImage& src, engine::RenderImage& dst) override;
+    const engine::Material* passMaterial() const override { return materialHere.get(); }
 
 private:
     void StartFade(float start, float end);

@@ -1,5 +1,7 @@
 #include "toolkit/ui/_MenuMoveInQuad.hpp"
 
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/rect_transform.hpp"
@@ -10,7 +12,8 @@
 namespace toolkit {
 
 std::pair<float, float> _MenuMoveInQuad::CalculateProportionalTimer() const {
-    const float T = TotalMoveDuration, dx = moveDistanceX, dy = moveDistanceY;
+    // A negative distance runs its side the other way; its share of the lap is its length.
+    const float T = TotalMoveDuration, dx = std::fabs(moveDistanceX), dy = std::fabs(moveDistanceY);
     if (!ProportionalTimer) return {T * 0.25f, T * 0.25f};
     // Two sides of no length share nothing: both take no time.
     if (dx + dy == 0) return {0, 0};

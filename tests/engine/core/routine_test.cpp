@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -118,6 +120,34 @@ TEST_F(RoutineTest, InvokeRepeatingFirstAfterDelayThenEveryPeriod) {
     EXPECT_EQ(host->invokeRepeating([] {}, 0, 0), 0);
     EXPECT_TRUE(cap.contains(LogLevel::Error, "period"));
     EXPECT_EQ(host->invokeRepeating([] {}, 0, std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
+// A call due on a frame's time comes on that frame, however long the run: frame times do not
+// add up exactly, and the first call is also due one frame after the last of a stretch.
+TEST_F(RoutineTest, InvokeRepeatingComesOnTheFrameItIsDueOnInLongRuns) {
+    struct Case {
+        float frame, delay, period;
+    };
+    for (Case c : {Case{0.1f, 1, 1}, Case{0.1f, 0.2f, 0.3f}, Case{0.1f, 0, 0.7f}, Case{1 / 60.0f, 0.5f, 0.25f},
+                   Case{0.02f, 0.1f, 0.1f}}) {
+        SCOPED_TRACE(testing::Message() << c.frame << " s frames, " << c.delay << " then every " << c.period);
+        engine.setFrameTime(c.frame);
+        auto h = GameObject::create("timed")->addComponent<Host>();
+        std::vector<long> calls;
+        const long start = engine.time().frameCount;
+        h->invokeRepeating([&] { calls.push_back(engine.time().frameCount - start); }, c.delay, c.period);
+        const int frames = 3000;
+        engine.runFrames(frames);
+        std::vector<long> want;
+        // A delay of 0 runs in the frame it is asked in (none has passed): the next frame here.
+        for (int k = 0;; ++k) {
+            const long f = std::max(1L, std::lround((c.delay + k * c.period) / c.frame));
+            if (f > frames) break;
+            want.push_back(f);
+        }
+        EXPECT_EQ(calls, want);
+        engine.destroyImmediate(h->gameObjectHandle());
+    }
 }
 
 TEST_F(RoutineTest, MainThreadQueueRunsOtherThreadsWorkInTheFrame) {

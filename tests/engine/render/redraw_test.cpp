@@ -10,10 +10,12 @@
 #include "engine/core/rect_transform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/null_backend.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/skeleton/skeleton_renderer.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -25,6 +27,27 @@
 using namespace engine;
 
 namespace {
+
+// A full-screen pass through a material, as a circle wipe is.
+struct PassHook : Behaviour, PostRenderHook {
+    Material material{Shader::find("CircleWipe")};
+    void onRenderImage(const RenderImage& src, RenderImage& dst) override { blit(src, dst, material); }
+    const Material* passMaterial() const override { return &material; }
+};
+
+// Draws from plain fields that mark nothing: the kind of change the check of skipped frames is for.
+struct Unmarked : Behaviour, Drawable, PostRenderHook {
+    float top = 1;
+    Material first, second;
+    bool useSecond = false;
+    void collectDraw(DrawList& list) override {
+        DrawCommand cmd;
+        cmd.vertices = {{{-1, -1}, {255, 255, 255, 255}, {}}, {{1, -1}, {255, 255, 255, 255}, {}}, {{0, top}, {255, 255, 255, 255}, {}}};
+        list.add(std::move(cmd));
+    }
+    void onRenderImage(const RenderImage& src, RenderImage& dst) override { dst.copyFrom(src); }
+    const Material* passMaterial() const override { return useSecond ? &second : &first; }
+};
 
 // A camera, a sprite, and a canvas following the camera with an image, a text and a masked
 // panel holding a second image.
@@ -44,6 +67,16 @@ public:  // the change table reaches in
 
         sprite = GameObject::create("sprite")->addComponent<SpriteRenderer>();
         sprite->setSprite(sprites::whiteSquare());
+        sprite->material();  // its own copy, edited below
+        pass = camObject->addComponent<PassHook>();
+        Mesh triangle;
+        triangle.vertices = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
+        triangle.triangles = {0, 1, 2};
+        mesh = GameObject::create("mesh")->addComponent<MeshRenderer>();
+        mesh->setMesh(triangle);
+        Skeleton s;
+        s.addSlot("Body", Color::white(), "corpo");
+        skeleton = GameObject::create("skeleton")->addComponent<SkeletonRenderer>(std::move(s));
 
         auto canvasObject = GameObject::createUI("Canvas");
         canvasObject->addComponent<Canvas>();
@@ -78,6 +111,9 @@ public:  // the change table reaches in
     Renderer* renderer = nullptr;
     Handle<Camera> camera;
     Handle<SpriteRenderer> sprite;
+    Handle<PassHook> pass;
+    Handle<MeshRenderer> mesh;
+    Handle<SkeletonRenderer> skeleton;
     Handle<CanvasGroup> group;
     Handle<Image> image, inner;
     Handle<Text> text;
@@ -121,6 +157,21 @@ TEST_F(RedrawTest, EveryKindOfChangeDrawsTheNextFrameOnce) {
         {"object destroyed", [](RedrawTest& t) { t.engine.destroyImmediate(t.sprite->gameObjectHandle()); }},
         {"object created", [](RedrawTest&) { GameObject::create("new")->addComponent<SpriteRenderer>()->setSprite(sprites::circle(8)); }},
         {"screen resized", [](RedrawTest& t) { t.backend->resize(600, 800); }},
+        {"material float", [](RedrawTest& t) { t.sprite->material().setFloat("_Glow", 2); }},
+        {"material int", [](RedrawTest& t) { t.sprite->material().setInt("_StencilComp", 3); }},
+        {"material colour", [](RedrawTest& t) { t.sprite->material().setColor(Color{1, 0, 0, 1}); }},
+        {"material shader", [](RedrawTest& t) { t.sprite->material().setShader(Shader::find("Unlit/Color")); }},
+        {"pass material float", [](RedrawTest& t) { t.pass->material.setFloat("_Radius", 0.5f); }},
+        {"mesh replaced", [](RedrawTest& t) {
+             Mesh m = t.mesh->mesh();
+             m.vertices[2].y = 2;
+             t.mesh->setMesh(m);
+         }},
+        {"mesh edited", [](RedrawTest& t) { t.mesh->editMesh([](Mesh& m) { m.vertices[2].y = 3; }); }},
+        {"skeleton slot size", [](RedrawTest& t) { t.skeleton->slotSize = {2, 0.5f}; }},
+        {"skeleton order", [](RedrawTest& t) { t.skeleton->sortingOrder = 4; }},
+        {"skeleton layer", [](RedrawTest& t) { t.skeleton->sortingLayer = 1; }},
+        {"skeleton slot colour", [](RedrawTest& t) { t.skeleton->skeleton().slots()[0].setColor(Color{0, 1, 0, 1}); }},
     };
     LogCapture log;
     for (const auto& [name, change] : changes) {
@@ -150,6 +201,13 @@ TEST_F(RedrawTest, SettingTheSameValuesIsNoChange) {
     text->setText(text->text());
     group->setAlpha(group->alpha());
     camera->setOrthographicSize(camera->orthographicSize());
+    pass->material.setFloat("_Radius", 0.7f);
+    EXPECT_TRUE(presents()) << "a new parameter";
+    pass->material.setFloat("_Radius", 0.7f);
+    pass->material.setShader(Shader::find("CircleWipe"));
+    mesh->setMesh(mesh->mesh());
+    skeleton->slotSize = skeleton->slotSize.get();
+    skeleton->sortingOrder = 0;
     EXPECT_FALSE(presents());
 }
 
@@ -169,18 +227,25 @@ TEST_F(RedrawTest, ARunningTweenKeepsDrawingUntilItEnds) {
 }
 
 TEST_F(RedrawTest, AChangeNobodyMarkedIsCaughtByTheCheckAndDrawn) {
-    auto mesh = std::make_shared<Mesh>();
-    mesh->vertices = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
-    mesh->triangles = {0, 1, 2};
-    GameObject::create("mesh")->addComponent<MeshRenderer>()->setMesh(mesh);
-    settle();
-    LogCapture log;
-    mesh->vertices[2] = {0, 2, 0};  // edited in place, no mark
-    EXPECT_TRUE(presents());
-    EXPECT_TRUE(log.contains(LogLevel::Error, "without a mark"));
-    renderer->setCheckSkippedFrames(false);
-    mesh->vertices[2] = {0, 3, 0};
-    EXPECT_FALSE(presents()) << "unchecked, the unmarked edit is not seen";
+    auto odd = camera->gameObject().addComponent<Unmarked>();
+    odd->second.setFloat("_Radius", 0.5f);
+    using Change = std::function<void(Unmarked&, float)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"drawn shape", [](Unmarked& u, float v) { u.top = v; }},
+        {"post-render pass's material", [](Unmarked& u, float) { u.useSecond = !u.useSecond; }},
+    };
+    for (const auto& [name, change] : changes) {
+        settle();
+        renderer->setCheckSkippedFrames(true);
+        LogCapture log;
+        change(*odd, 2);
+        EXPECT_TRUE(presents()) << name;
+        EXPECT_TRUE(log.contains(LogLevel::Error, "without a mark")) << name;
+        EXPECT_FALSE(presents()) << name << ": drawn once, then still";
+        renderer->setCheckSkippedFrames(false);
+        change(*odd, 3);
+        EXPECT_FALSE(presents()) << name << ": unchecked, the unmarked change is not seen";
+    }
 }
 
 TEST_F(RedrawTest, ARequestedDrawAndSkippingSwitchedOffDrawUnchangedFrames) {

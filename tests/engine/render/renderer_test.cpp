@@ -338,10 +338,10 @@ TEST_F(OffscreenTest, DegenerateLinesDrawNothing) {
 }
 
 TEST_F(OffscreenTest, MeshRendererDrawsVertexColours) {
-    auto mesh = std::make_shared<Mesh>();
-    mesh->vertices = {{-3, -2, 0}, {3, -2, 0}, {0, 2, 0}};
-    mesh->colors = {{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}};
-    mesh->triangles = {0, 1, 2};
+    Mesh mesh;
+    mesh.vertices = {{-3, -2, 0}, {3, -2, 0}, {0, 2, 0}};
+    mesh.colors = {{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}};
+    mesh.triangles = {0, 1, 2};
     auto mr = GameObject::create("mesh")->addComponent<MeshRenderer>();
     mr->setMesh(mesh);
     frame();
@@ -351,11 +351,48 @@ TEST_F(OffscreenTest, MeshRendererDrawsVertexColours) {
     EXPECT_TRUE(near(px(5, 48), kBlue));
 
     LogCapture log;
-    mesh->triangles = {0, 1, 5};
-    markSceneChanged();  // edited in place: the renderer is told
+    mr->editMesh([](Mesh& m) { m.triangles = {0, 1, 5}; });  // an edit in place redraws
     frame();
     EXPECT_TRUE(log.contains(LogLevel::Warning, "out of range"));
     EXPECT_TRUE(near(px(40, 48), kBlue));
+}
+
+// SDL's software rasteriser cuts vertex positions down to whole pixels; a window's device takes
+// the pixels whose centres a triangle covers, as the offscreen copies of flat rectangles do. A
+// shaded rectangle (drawn as triangles) and a flat one (copied) on the same rows cover the same
+// pixels, whatever the fraction of their edges.
+TEST_F(OffscreenTest, TrianglesAndCopiedRectanglesCoverThePixelsWhoseCentresTheyCover) {
+    auto quad = [](float x0, float x1, float top, float bottom, Color32 a, Color32 b) {
+        Mesh mesh;
+        mesh.vertices = {{x0, top, 0}, {x1, top, 0}, {x1, bottom, 0}, {x0, bottom, 0}};
+        mesh.colors = {a, a, b, b};
+        mesh.triangles = {0, 1, 2, 0, 2, 3};
+        return mesh;
+    };
+    for (float edge : {10.0f, 9.999f, 10.001f, 10.4f, 10.6f, 9.5f}) {
+        SCOPED_TRACE(edge);
+        // Pixel row p is world y = 3 - p / 10: the rectangles span rows edge .. edge + 20.
+        const float top = 3 - edge / 10, bottom = 3 - (edge + 20) / 10;
+        auto flat = GameObject::create("flat")->addComponent<MeshRenderer>();
+        flat->setMesh(quad(-3, -1, top, bottom, kRed, kRed));
+        auto shaded = GameObject::create("shaded")->addComponent<MeshRenderer>();
+        shaded->setMesh(quad(1, 3, top, bottom, kRed, kGreen));
+        frame();
+        auto rows = [&](int x) {
+            int first = -1, last = -1;
+            for (int y = 0; y < 60; ++y)
+                if (!near(px(x, y), kBlue)) {
+                    if (first < 0) first = y;
+                    last = y;
+                }
+            return std::pair{first, last};
+        };
+        const int want = static_cast<int>(std::floor(edge + 0.5f));
+        EXPECT_EQ(rows(20), (std::pair{want, want + 19})) << "copied";
+        EXPECT_EQ(rows(60), (std::pair{want, want + 19})) << "triangles";
+        engine.destroyImmediate(flat->gameObjectHandle());
+        engine.destroyImmediate(shaded->gameObjectHandle());
+    }
 }
 
 // Post-render hooks on the camera.

@@ -109,6 +109,30 @@ TEST_F(PlayerBlinkTest, OneSecondTwoCyclesGivesFourQuarterSecondHalvesThenFinish
     EXPECT_EQ((Color{c.r, c.g, c.b, 1}), (Color{0.2f, 0.4f, 0.6f, 1}));
 }
 
+// The blink keeps game time: at half speed each half-cycle lasts twice the frames, and a game
+// at a standstill holds it.
+TEST_F(PlayerBlinkTest, TheBlinkWaitsInScaledTime) {
+    blink->blinkDuration = 1;
+    blink->blinkCount = 2;
+    blink->AlphaBlink = 0.3f;
+    engine.time().timeScale = 0.5f;
+    blink->_Pisca();
+    std::string seen = "o";
+    for (int i = 0; i < 17; ++i) {
+        engine.frame();
+        seen += alpha() == 0.3f ? 'o' : alpha() == 1 ? 'I' : '?';
+    }
+    EXPECT_EQ(seen, "ooooIIIIooooIIIIII");  // 0.125 s frames at half speed: four per half-cycle
+    EXPECT_EQ(finished, 1);
+
+    engine.time().timeScale = 0;
+    blink->_Pisca();
+    engine.runFrames(20);
+    EXPECT_EQ(alpha(), 0.3f) << "held by the standstill";
+    EXPECT_EQ(finished, 1);
+    engine.time().timeScale = 1;
+}
+
 TEST_F(PlayerBlinkTest, PiscaDuringABlinkIsRefusedAfterItEndsItStartsAgain) {
     blink->blinkDuration = 0.5f;
     blink->blinkCount = 1;

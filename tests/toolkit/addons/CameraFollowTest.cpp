@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "AddonsFixture.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/render/camera.hpp"
 #include "toolkit/addons/G2D_CameraFollowPlayer.hpp"
 #include "toolkit/addons/Sc_WorldSizeCamAjust.hpp"
@@ -17,6 +19,21 @@ using engine::Handle;
 using engine::Vec3;
 using toolkit::G2D_CameraFollowPlayer;
 using toolkit::_CameraFollowSmooth;
+
+// Walks one unit right every frame in the routine step, after every update and before the late
+// ones, as a player moved by a routine or an animation is.
+class Walker : public engine::Behaviour {
+public:
+    void start() override { startRoutine(walk()); }
+
+private:
+    engine::Routine walk() {
+        for (;;) {
+            transform().setPosition(transform().position() + Vec3{1, 0, 0});
+            co_await engine::NextFrame{};
+        }
+    }
+};
 
 class CameraFollowTest : public AddonsFixture {
 protected:
@@ -63,6 +80,21 @@ TEST_F(CameraFollowTest, FollowerGoalsPerAxisAddTheOffsetEvenWhereNotFollowed) {
         EXPECT_EQ(moves, 2);
         engine.destroyImmediate(go);
         engine.destroyImmediate(player->gameObjectHandle());
+    }
+}
+
+// The follower moves after every frame's updates and routines: the camera stands on the player's
+// position of the same frame, never a frame behind.
+TEST_F(CameraFollowTest, TheFollowerMovesAfterEverythingElseInTheFrame) {
+    auto player = at("Player", {0, 0, 0});
+    player->gameObject().addComponent<Walker>();
+    auto go = GameObject::create("Camera");
+    auto f = go->addComponent<G2D_CameraFollowPlayer>();
+    f->player = player;
+    for (int i = 0; i < 4; ++i) {
+        engine.frame();
+        EXPECT_GT(player->position().x, 0) << "frame " << i;
+        EXPECT_EQ(go->transform().position().x, player->position().x) << "frame " << i;
     }
 }
 
@@ -133,6 +165,33 @@ TEST_F(SmoothFollowTest, EasesAtEveryFixedStepWithTheOffset) {
     f->_StopFollow();
     engine.runFrames(3);
     EXPECT_EQ(f->transform().position(), p);
+}
+
+// One easing per fixed step of 0.02 s, however the frames fall: five in a frame of 0.1 s, one in
+// every other frame of 0.01 s.
+TEST_F(SmoothFollowTest, EasesOncePerFixedStepWhateverTheFrameLength) {
+    const struct {
+        float frame;
+        int frames;
+        int steps;
+    } cases[] = {{0.1f, 1, 5}, {0.1f, 2, 10}, {0.01f, 2, 1}, {0.01f, 6, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frames << " frames of " << c.frame << " s");
+        auto target = at("Target", {10, 0, 0});
+        auto f = follower({0, 0, 0});
+        f->SmoothSpeed = 5;  // a tenth of the gap per step
+        f->ObjectToFollow = target;
+        f->StartOnInit = true;
+        engine.setFrameTime(0.02f);
+        engine.frame();  // starts, and the first step
+        const float before = f->transform().position().x;
+        engine.setFrameTime(c.frame);
+        engine.runFrames(c.frames);
+        const float gap = (10 - before) * std::pow(0.9f, static_cast<float>(c.steps));
+        EXPECT_NEAR(f->transform().position().x, 10 - gap, 1e-3f);
+        engine.destroyImmediate(f->gameObjectHandle());
+        engine.destroyImmediate(target->gameObjectHandle());
+    }
 }
 
 TEST_F(SmoothFollowTest, ARateOfAWholeStepOrMoreLandsOnTheGoal) {

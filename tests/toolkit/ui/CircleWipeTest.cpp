@@ -75,6 +75,29 @@ TEST_F(CircleWipeTest, FadeOutClosesOverItsDurationAndEndsExactlyOnZero) {
     EXPECT_FLOAT_EQ(radii.back(), 1.2f);
 }
 
+// Nothing else on screen moves: the wipe alone tells the engine the picture changed, every frame
+// while it runs, and no more once it has ended.
+TEST_F(CircleWipeTest, TheWipeAloneMarksEachOfItsFramesChanged) {
+    makeWipe();
+    engine.runFrames(2);
+    auto changedFrames = [&](int frames) {
+        int n = 0;
+        for (int i = 0; i < frames; ++i) {
+            const auto before = engine.changeCount();
+            engine.runFrames(1);
+            n += engine.changeCount() != before;
+        }
+        return n;
+    };
+    EXPECT_EQ(changedFrames(5), 0) << "open and still";
+    wipe->_FadeOut();
+    EXPECT_EQ(changedFrames(20), 20) << "closing";
+    EXPECT_EQ(changedFrames(5), 0) << "closed";
+    wipe->_FadeIn();
+    EXPECT_EQ(changedFrames(20), 20) << "opening";
+    EXPECT_EQ(changedFrames(5), 0) << "open again";
+}
+
 TEST_F(CircleWipeTest, TimeScaleZeroHoldsTheWipe) {
     makeWipe();
     wipe->_FadeOut();

@@ -39,9 +39,10 @@ protected:
     void TearDown() override { engine::Log::setStderr(true); }
 
     template <class Effect>
-    engine::Handle<Effect> imageWith(Vec2 size, Color32 colour = {255, 255, 255, 255}) {
+    engine::Handle<Effect> imageWith(Vec2 size, Color32 colour = {255, 255, 255, 255}, Vec2 pivot = {0.5f, 0.5f}) {
         auto go = engine::GameObject::createUI("Image");
         go->rectTransform()->setSizeDelta(size);
+        go->rectTransform()->setPivot(pivot);
         image = go->addComponent<engine::Image>();
         image->setColor(engine::toColor(colour));
         return go->addComponent<Effect>();
@@ -83,6 +84,40 @@ TEST_F(GradientTest, TwoColourGradientFollowsTheAngle) {
             EXPECT_EQ(at(0, 0), c.bottom);
             EXPECT_EQ(at(1, 0), c.bottom);
         }
+    }
+}
+
+// The gradients place a vertex by the rect's own corners, wherever its pivot puts them in local
+// space: the same colours at the same corners, and half-way in the middle.
+TEST_F(GradientTest, GradientsFollowTheRectWhateverItsPivot) {
+    const Color32 white{255, 255, 255, 255};
+    for (Vec2 pivot : {Vec2{0, 0}, Vec2{1, 1}, Vec2{0.2f, 0.7f}, Vec2{0.5f, 0.5f}}) {
+        SCOPED_TRACE(testing::Message() << "pivot " << pivot.x << "," << pivot.y);
+        for (float angle : {0.0f, 90.0f}) {
+            auto g = imageWith<toolkit::UIGradient>({200, 100}, white, pivot);
+            g->m_color1 = Color{1, 1, 1, 1};
+            g->m_color2 = Color{0, 0, 0, 1};
+            g->m_angle = angle;
+            // At 0 dark at the bottom and light on top; at 90 dark on the left and light on the right.
+            EXPECT_EQ(at(0, 0).r, 0) << angle;
+            EXPECT_EQ(at(1, 1).r, 255) << angle;
+            EXPECT_EQ(at(angle == 0 ? 1 : 0, angle == 0 ? 0 : 1).r, 0) << angle;
+            EXPECT_EQ(at(angle == 0 ? 0 : 1, angle == 0 ? 1 : 0).r, 255) << angle;
+            std::vector<UIVertex> middle(1);
+            middle[0].color = white;
+            middle[0].position = {image->rect().center().x, image->rect().center().y, 0};
+            g->ModifyMesh(middle);
+            EXPECT_NEAR(middle[0].color.r, 128, 1) << angle;
+        }
+        auto c = imageWith<toolkit::UICornersGradient>({300, 100}, white, pivot);
+        c->m_topLeftColor = kRed;
+        c->m_topRightColor = Color{0, 1, 0, 1};
+        c->m_bottomRightColor = kBlue;
+        c->m_bottomLeftColor = Color{1, 1, 0, 1};
+        EXPECT_EQ(at(0, 1), kRed32);
+        EXPECT_EQ(at(1, 1), (Color32{0, 255, 0, 255}));
+        EXPECT_EQ(at(1, 0), kBlue32);
+        EXPECT_EQ(at(0, 0), (Color32{255, 255, 0, 255}));
     }
 }
 

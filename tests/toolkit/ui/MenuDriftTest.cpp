@@ -42,6 +42,11 @@ TEST_F(MenuDriftTest, SideTimes) {
         {false, 300, 100, 4, 1, 1},
         {true, 300, 100, 4, 1.5f, 0.5f},
         {true, 0, 0, 4, 0, 0},  // no length to share: no time, not a division by zero
+        // A negative distance runs the side the other way and shares the lap by its length.
+        {true, -300, 100, 4, 1.5f, 0.5f},
+        {true, 300, -100, 4, 1.5f, 0.5f},
+        {true, -100, -100, 4, 1, 1},
+        {true, 300, -300, 4, 1, 1},
     };
     for (const Case& c : cases) {
         _MenuMoveInQuad d;
@@ -81,6 +86,8 @@ TEST_F(MenuDriftTest, DefaultLapVisitsTheCornersEveryQuarterSecond) {
     // Half-way up the first side, at constant speed.
     const Vec2 mid = seen[first - 2 >= 0 ? first - 2 : first + 18];
     EXPECT_NEAR(mid.x, o.x, 0.5f);
+    // Linear easing: along the top side the element covers the same 200 units every frame.
+    for (int k = 1; k < 5; ++k) EXPECT_NEAR(seen[first + k].x, o.x - 200 * k, 0.5f) << "frame " << k << " of the side";
 }
 
 TEST_F(MenuDriftTest, ProportionalSidesTakeTheirShareOfTheLap) {
