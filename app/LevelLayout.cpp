@@ -141,15 +141,7 @@ void LevelLayout::layOut() {
             board_ = now;
             placed_ = true;
         }
-    // The stars' parent maps the reference board's space onto the board: a star keeps its place
-    // on its cell, and its size against the cells, whatever the screen does later.
-    if (sparkles && frame)
-        if (auto* rt = sparkles->rectTransform()) {
-            const Vec2 centre{p.framePosition.x, canvas.y / 2 + p.framePosition.y - p.frameSize.y / 2};
-            const Vec2 reference{0, 1920.0f / 2 - kFrameTop - kFrame.y / 2};
-            kit::place(sparkles, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, centre - reference * s, rt->sizeDelta());
-            rt->setLocalScale({s, s, 1});
-        }
+    if (sparkles && sparkles->transform().parent()) sparklesParent_ = sparkles->transform().parent()->lossyScale().x;
 }
 
 void LevelLayout::sizeTexts() {
@@ -169,14 +161,29 @@ void LevelLayout::sizeTexts() {
 }
 
 void LevelLayout::followBoard(const Rect& before, const Rect& now) {
-    if (!lines || before.width <= 0) return;
+    if (before.width <= 0) return;
+    // The board moved and scaled evenly: so does every point placed over it.
     const float k = now.width / before.width;
     const Vec2 from = before.center(), to = now.center();
+    auto map = [&](Vec2 p) { return to + (p - from) * k; };
+    // The stars' parent, so each star keeps its place on its cell and its size against it.
+    if (sparkles) {
+        Transform& t = sparkles->transform();
+        const Vec3 p = t.position();
+        const Vec2 q = map(p.xy());
+        t.setPosition({q.x, q.y, p.z});
+        // A parent that scaled too (the canvas) has done part of it.
+        const float parent = t.parent() ? t.parent()->lossyScale().x : 1;
+        const float f = parent != 0 && sparklesParent_ != 0 ? k * sparklesParent_ / parent : k;
+        const Vec3 scale = t.localScale();
+        t.setLocalScale({scale.x * f, scale.y * f, scale.z});
+    }
+    if (!lines) return;
     for (auto& line : lines->getComponentsInChildren<LineRenderer>(true)) {
         if (!line->useWorldSpace()) continue;
         for (int i = 0; i < line->positionCount(); ++i) {
             const Vec3 p = line->position(i);
-            const Vec2 q = to + (p.xy() - from) * k;
+            const Vec2 q = map(p.xy());
             line->setPosition(i, {q.x, q.y, p.z});
         }
         line->setStartWidth(line->startWidth() * k);

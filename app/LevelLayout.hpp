@@ -47,6 +47,7 @@ private:
     float scale_ = 1;
     bool placed_ = false;
     engine::Rect board_{};  // the frame's world rect at the last layout
+    float sparklesParent_ = 0;  // and the world scale of the stars' parent then
     int sizedCells_ = -1, sizedWords_ = -1;
 };
 
