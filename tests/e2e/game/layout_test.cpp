@@ -135,8 +135,10 @@ TEST_P(LevelLayout, PauseAndWinCardsFitTheScreen) {
     auto plan = e2e::planSolve(*board, e2e::wordList(start.dump), *start.dump.screen(), kSceneReady, 2, 4, shape.width,
                                shape.height);
     ASSERT_TRUE(plan.complete());
-    auto win = app.play({.scene = kGame, .frames = plan.end + kPanelSettled, .input = plan.input, .extra = args(shape),
-                         .shot = "03-win"});
+    auto win = playPastTheAd(app,
+                             {.scene = kGame, .frames = plan.end + kPanelSettled, .input = plan.input, .extra = args(shape),
+                              .shot = "03-win"},
+                             plan.end + 20);
     ASSERT_TRUE(win.ok()) << win.report();
     ASSERT_TRUE(shown(win.dump, kWinCard)) << "no win after dragging every word\n" << win.dump.text();
     const e2e::Rect winCard = rectOf(win.dump, kWinCard);
