@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/SceneKit.hpp"
 #include "engine/core/rect_transform.hpp"
@@ -81,9 +82,10 @@ LevelPlacement levelPlacementFor(Vec2 canvas) {
 
 void LevelLayout::awake() {
     if (auto canvas = getComponent<Canvas>()) {
-        auto self = this->self<LevelLayout>();
-        canvas->refitted.addListener(self.shared(), [self] {
-            if (self.alive()) self->layOut();
+        // Weakly: the canvas's event must not keep its own object's layout alive.
+        std::weak_ptr<LevelLayout> self = this->self<LevelLayout>().shared();
+        canvas->refitted.addListener(this->self<LevelLayout>().shared(), [self] {
+            if (auto l = self.lock(); l && !l->destroyed()) l->layOut();
         });
     }
 }

@@ -256,4 +256,47 @@ TEST(E2eLevelResize, FoundWordLinesFollowTheirCellsAndADragAfterResizesStillFind
     expectLinesOnTheirWords(dragged.dump, withThird);
 }
 
+TEST(E2eLevelResize, TheDragLineFollowsAResizeInTheMiddleOfADragThatThenFindsItsWord) {
+    e2e::App app;
+    const std::vector<std::string> seed = {"--seed", "11"};
+    auto start = app.play({.scene = kGame, .frames = kSceneReady - 5, .extra = seed, .shot = "01-board"});
+    ASSERT_TRUE(start.ok()) << start.report();
+    std::string why;
+    auto board = e2e::Board::fromDump(start.dump, &why);
+    ASSERT_TRUE(board) << why;
+    auto plan = e2e::planSolve(*board, e2e::wordList(start.dump), *start.dump.screen(), kSceneReady);
+    ASSERT_FALSE(plan.steps.empty());
+    const auto run = plan.steps[0].run;
+    const auto cells = run.cells();
+    ASSERT_GE(cells.size(), 4u);
+    ASSERT_TRUE(plan.steps[0].alsoFound.empty());
+
+    // Pressed on the first letter, dragged to the third, then the screen goes landscape.
+    auto at = [&](const e2e::Board& b, const e2e::Rect& screen, e2e::GridPos p, int w, int h) {
+        const e2e::Rect r = b.at(p).rect;
+        return e2e::toScreen(screen, r.centerX(), r.centerY(), w, h);
+    };
+    const long press = kSceneReady, resized = press + 6;
+    std::vector<std::string> input = {
+        e2e::pointLine(press, "press", at(*board, *start.dump.screen(), cells[0], 540, 960)),
+        e2e::pointLine(press + 2, "move", at(*board, *start.dump.screen(), cells[1], 540, 960)),
+        e2e::pointLine(press + 4, "move", at(*board, *start.dump.screen(), cells[2], 540, 960)),
+        resize(resized, 960, 540),
+    };
+    auto mid = app.play({.scene = kGame, .frames = resized + 3, .input = input, .extra = seed, .shot = "02-mid-drag"});
+    ASSERT_TRUE(mid.ok()) << mid.report();
+    auto wide = e2e::Board::fromDump(mid.dump, &why);
+    ASSERT_TRUE(wide) << why;
+    auto dragLine = e2e::WordRun{run.word, cells[0], cells[2], run.dRow, run.dCol, 3};
+    expectLinesOnTheirWords(mid.dump, {dragLine});
+
+    // On to the last letter on the new layout, and released: the word is found.
+    input.push_back(e2e::pointLine(resized + 4, "move", at(*wide, *mid.dump.screen(), cells.back(), 960, 540)));
+    input.push_back(e2e::pointLine(resized + 6, "release", at(*wide, *mid.dump.screen(), cells.back(), 960, 540)));
+    auto done = app.play({.scene = kGame, .frames = resized + 10, .input = input, .extra = seed, .shot = "03-found"});
+    ASSERT_TRUE(done.ok()) << done.report();
+    EXPECT_THAT(done.errorLines(), IsEmpty()) << done.report();
+    expectLinesOnTheirWords(done.dump, {run});
+}
+
 }  // namespace
