@@ -61,7 +61,9 @@ TEST_F(CameraTest, AMinimumViewWidthGrowsTheViewOnNarrowerTargetsOnly) {
         const Rect r = cam->worldViewRect();
         EXPECT_NEAR(r.width, c.worldWidth, 1e-3f);
         EXPECT_NEAR(r.height, c.worldHeight, 1e-3f);
-        if (c.w * 1920 == c.h * 1080) EXPECT_EQ(cam->viewHalfHeight(), 9.6f) << "not even a rounding away";
+        if (c.w * 1920 == c.h * 1080) {
+            EXPECT_EQ(cam->viewHalfHeight(), 9.6f) << "not even a rounding away";
+        }
     }
     cam->setMinimumViewWidth(0);
     cam->setPixelSize(540, 1260);
