@@ -21,6 +21,7 @@
 #include "engine/input/sdl_input_source.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/offscreen_backend.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/scene_dump.hpp"
 #include "engine/services/data_folder.hpp"
@@ -66,6 +67,8 @@ void GameApp::installServices(bool nullBackend) {
     bo.width = options_.width;
     bo.height = options_.height;
     bo.title = "Palavras da Bíblia";
+    bo.minWidth = kMinimumWindowSide;
+    bo.minHeight = kMinimumWindowSide;
     BackendKind kind = nullBackend ? BackendKind::Null : options_.headless ? BackendKind::Offscreen : BackendKind::Window;
     auto& renderer = e.emplaceService<Renderer>(createBackend(kind, bo));
 
@@ -76,7 +79,15 @@ void GameApp::installServices(bool nullBackend) {
         });
     if (!options_.input.empty()) {
         auto script = ScriptInputSource::fromFile(options_.input, [this](const std::string& path) { return screenPointOf(path); });
-        if (script) input.addSource(std::move(script));
+        if (script) {
+            // Test runs resize the offscreen picture as a person resizes a window.
+            script->setResizer([&renderer](int w, int h) {
+                auto* offscreen = dynamic_cast<OffscreenBackend*>(&renderer.backend());
+                if (offscreen) offscreen->resize(w, h);
+                return offscreen != nullptr;
+            });
+            input.addSource(std::move(script));
+        }
     }
     e.emplaceService<EventSystem>();
     UISystem::get();

@@ -14,6 +14,10 @@
 
 namespace app {
 
+// The smallest side a window may be resized to, in pixels: a small phone's width (320), in
+// either orientation; smaller, the letters of a landscape board would fall below legibility.
+inline constexpr int kMinimumWindowSide = 320;
+
 class GameApp {
 public:
     // executableDir: where the binary lives (assets beside it win over the source tree's).

@@ -1,5 +1,6 @@
 #include "app/GameScene.hpp"
 
+#include "app/LevelLayout.hpp"
 #include "app/SceneCommon.hpp"
 #include "app/SceneKit.hpp"
 #include "app/StarBurst.hpp"
@@ -11,6 +12,7 @@
 #include "engine/core/rect_transform.hpp"
 #include "engine/core/template.hpp"
 #include "engine/physics/box_collider2d.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/canvas.hpp"
@@ -90,11 +92,14 @@ TemplateRef wordTemplate() {
     }, true);
 }
 
-TemplateRef lineTemplate(Color color, int index) {
-    return makeTemplate("Line" + std::to_string(index), [color](GameObject& root) {
+// Weakly: the layout's canvas holds the line controller that holds these templates.
+TemplateRef lineTemplate(Color color, int index, std::weak_ptr<LevelLayout> layout) {
+    return makeTemplate("Line" + std::to_string(index), [color, layout](GameObject& root) {
         auto line = root.addComponent<LineRenderer>();
         line->setUseWorldSpace(true);
-        line->setWidth(2.0f);  // times the controller's 0.4: most of a cell
+        const auto l = layout.lock();
+        // Times the controller's 0.4: most of a cell, at the board's scale.
+        line->setWidth(2.0f * (l && !l->destroyed() ? l->boardScale() : 1.0f));
         line->setNumCapVertices(8);  // round ends cover the first and last letters
         line->setColor(color);
         line->setSortingLayer(kLineLayer);
@@ -133,10 +138,13 @@ ButtonParts iconButton(const GameObjectHandle& parent, const std::string& name, 
 void buildGameScene(Scene&) {
     auto root = sceneRoot();
     ads::AdOverlay::install();  // kept across scenes, drawn above every scene canvas
+    // The world keeps the reference width on narrow screens, as the canvas does: the lines and
+    // stars keep their size against the cells.
+    if (auto cam = Camera::main()) cam->setMinimumViewWidth(10.8f);
+    auto layout = root->addComponent<LevelLayout>();
 
     // ---- header: pause, level number, countdown, hint
     auto header = node(root, "Header");
-    place(header, {0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {-60, 150});
     auto pause = iconButton(header, "Pause", art::GameArt::pause(), palette::primary);
     place(pause.go(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {130, 130});
     auto levelCaption = label(header, "LevelCaption", tr("Nível"), 40, palette::muted);
@@ -156,30 +164,21 @@ void buildGameScene(Scene&) {
     // ---- the letters being selected
     auto title = label(root, "Selection", "", 64, palette::primary);
     title->setFontStyle(Text::FontStyle::Bold);
-    place(title->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-60, 90});
 
     // ---- the board
     auto frame = image(root, "BoardFrame", palette::panel, art::GameArt::panel());
     frame->setType(Image::Type::Sliced);
-    place(frame->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -290}, {1000, 1384});
     auto maze = node(frame->gameObjectHandle(), "Maze");
-    fill(maze, 20, 20, 20, 20);
     auto grid = maze->addComponent<toolkit::Sc_FlexibleGridLayout>();
     grid->_FitType = toolkit::Sc_FlexibleGridLayout::FitType::FixedColumns;
     grid->_Columns = kBoardColumns;
     grid->_FitX = true;
     grid->_FitY = true;
-    grid->_Spacing = {6, 6};
 
     // ---- the word list
     auto words = node(root, "Words");
-    place(words, {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 210});
     auto wordGrid = words->addComponent<GridLayoutGroup>();
-    wordGrid->setCellSize({320, 66});
-    wordGrid->setSpacing({10, 6});
     wordGrid->setConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
-    wordGrid->setConstraintCount(3);
-    wordGrid->setChildAlignment(TextAnchor::UpperCenter);
 
     // ---- lines and sparkles (world drawables; their parents only group them)
     auto lines = node(root, "Lines");
@@ -187,6 +186,13 @@ void buildGameScene(Scene&) {
     auto starSound = node(root, "StarSound");
     auto starPlayer = starSound->addComponent<FeedbackPlayer>();
     starPlayer->addFeedback<SoundFeedback>(art::GameSounds::starChime(), AudioTrack::Sfx, 0.8f);
+    layout->header = header;
+    layout->selection = title->gameObjectHandle();
+    layout->frame = frame->gameObjectHandle();
+    layout->maze = maze;
+    layout->words = words;
+    layout->lines = lines;
+    layout->sparkles = sparkles;
 
     // ---- the level countdown (registered on the canvas for the in-menu state)
     auto countdownGo = node(root, "Countdown");
@@ -273,7 +279,7 @@ void buildGameScene(Scene&) {
     auto lineGo = GameObject::create("LineController", lines);
     auto lineController = lineGo->addComponent<_LineController>();
     int i = 0;
-    for (auto& c : lineColors()) lineController->Pb_Line.push_back(lineTemplate(c, i++));
+    for (auto& c : lineColors()) lineController->Pb_Line.push_back(lineTemplate(c, i++, layout.shared()));
     auto touch = managers->addComponent<_TouchController>();
     auto states = managers->addComponent<Ws_GameState_Manager>();
     states->Touch = touch;

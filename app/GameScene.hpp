@@ -1,6 +1,6 @@
 #pragma once
 // The level scene "Game_1": the board, the word list, the countdown, pause, hint and the win
-// panels, laid out for a 1080 x 1920 portrait screen.
+// panels, laid out for the screen's shape and again on every resize (LevelLayout).
 #include "engine/core/scene.hpp"
 
 namespace app {

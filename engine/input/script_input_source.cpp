@@ -84,6 +84,7 @@ std::optional<ScriptInputSource::Action> ScriptInputSource::parseLine(std::strin
         {"release", int(Kind::Release)}, {"hold", int(Kind::Hold)},       {"drag", int(Kind::Drag)},
         {"key", int(Kind::Key)},         {"keyDown", int(Kind::KeyDown)}, {"keyUp", int(Kind::KeyUp)},
         {"text", int(Kind::Text)},       {"wheel", int(Kind::Wheel)},     {"editor", int(Kind::Editor)},
+        {"resize", int(Kind::Resize)},
     };
     json j = json::parse(line, nullptr, false);
     if (j.is_discarded()) return lineError(number, "not valid JSON"), std::nullopt;
@@ -106,7 +107,7 @@ std::optional<ScriptInputSource::Action> ScriptInputSource::parseLine(std::strin
         if (!known) return lineError(number, "unknown key '" + k + "'"), std::nullopt;
     }
     if (!actionKey)
-        return lineError(number, "no action (tap, press, move, release, hold, drag, key, keyDown, keyUp, text, wheel, editor)"),
+        return lineError(number, "no action (tap, press, move, release, hold, drag, key, keyDown, keyUp, text, wheel, editor, resize)"),
                std::nullopt;
 
     auto frame = j.find("frame");
@@ -190,6 +191,16 @@ std::optional<ScriptInputSource::Action> ScriptInputSource::parseLine(std::strin
             if (!v.is_boolean()) return lineError(number, "\"editor\" must be true or false"), std::nullopt;
             a.on = v.get<bool>();
             break;
+        case Kind::Resize: {
+            auto side = [](const json& x) {
+                return x.is_number_integer() && x.get<long long>() >= 1 && x.get<long long>() <= 16384;
+            };
+            if (!v.is_array() || v.size() != 2 || !side(v[0]) || !side(v[1]))
+                return lineError(number, "\"resize\" must be [width, height] in whole pixels from 1 to 16384"), std::nullopt;
+            a.width = v[0].get<int>();
+            a.height = v[1].get<int>();
+            break;
+        }
     }
     return a;
 }
@@ -271,6 +282,14 @@ void ScriptInputSource::fire(const Action& a, long start) {
         case Kind::Editor:
             // A setting, not an event: it holds from this frame's updates on.
             if (Engine::exists()) Engine::current().setRunsInEditor(a.on);
+            break;
+        case Kind::Resize:
+            // At once, as the window's own event: this frame is laid out and drawn at the new size.
+            if (!resizer_ || !resizer_(a.width, a.height)) {
+                Log::error(name_ + " line " + std::to_string(a.line) + ": the screen cannot be resized here; action skipped");
+                break;
+            }
+            markSceneChanged();
             break;
     }
 }

@@ -20,6 +20,8 @@
 //   {"frame": 66, "wheel": [0, -1]}                  mouse wheel steps
 //   {"frame": 1, "editor": true}                     the engine's "runs in the editor" setting
 //        from this frame on (pieces that read the mouse only there then read it headless too)
+//   {"frame": 30, "resize": [960, 540]}              the screen becomes 960 x 540 pixels from
+//        this frame on, as a resized window would (the resizer's; offscreen runs only)
 //
 // A point is [x, y] in screen pixels (origin top-left, y down) or an object path, which the
 // resolver turns into a screen point when the action fires. Pointer actions use touch 0; add
@@ -46,6 +48,8 @@ class ScriptInputSource : public InputSource {
 public:
     // The screen point of an object path, or none when there is no such object.
     using Resolver = std::function<std::optional<Vec2>(const std::string& path)>;
+    // Gives the screen a new size in pixels; false when it cannot.
+    using Resizer = std::function<bool(int width, int height)>;
 
     // `name` labels the script in messages.
     explicit ScriptInputSource(std::string_view text, Resolver resolver = {}, std::string name = "input script");
@@ -53,6 +57,7 @@ public:
     static std::unique_ptr<ScriptInputSource> fromFile(const std::filesystem::path& file, Resolver resolver = {});
 
     void setResolver(Resolver resolver) { resolver_ = std::move(resolver); }
+    void setResizer(Resizer resizer) { resizer_ = std::move(resizer); }
     // Actions that parsed.
     std::size_t actionCount() const { return actions_.size(); }
     // Every action fired and every event it made was reported.
@@ -65,7 +70,7 @@ private:
         std::optional<Vec2> point;
         std::string path;
     };
-    enum class Kind { Tap, Press, Move, Release, Hold, Drag, Key, KeyDown, KeyUp, Text, Wheel, Editor };
+    enum class Kind { Tap, Press, Move, Release, Hold, Drag, Key, KeyDown, KeyUp, Text, Wheel, Editor, Resize };
     struct Action {
         int line = 0;
         long frame = 0;
@@ -78,6 +83,7 @@ private:
         Vec2 delta;
         bool mouse = false;
         bool on = false;  // Editor
+        int width = 0, height = 0;  // Resize
         std::int64_t id = 0;
     };
     // A raw event due at a frame; pointer events without a point take the pointer's latest one.
@@ -95,6 +101,7 @@ private:
 
     std::string name_;
     Resolver resolver_;
+    Resizer resizer_;
     std::vector<Action> actions_;  // by frame
     std::size_t nextAction_ = 0;   // the actions before it have fired: a frame looks only ahead
     std::multimap<long, Scheduled> scheduled_;  // equal frames keep insertion order

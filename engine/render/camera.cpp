@@ -17,10 +17,19 @@ void Camera::setPixelSize(int width, int height) {
     assignChanged(height_, std::max(height, 1));
 }
 
+float Camera::viewHalfHeight() const {
+    // Compared in doubles with a margin: a target of exactly the reference shape keeps the
+    // orthographic size as set, not a value one rounding away from it.
+    const double wide = 2.0 * size_ * width_, needed = static_cast<double>(minWidth_) * height_;
+    if (minWidth_ <= 0 || wide >= needed * (1 - 1e-6)) return size_;
+    return static_cast<float>(needed / (2.0 * width_));
+}
+
 OrthoProjection Camera::projection() const {
     if (custom_) return *custom_;
-    const float halfW = size_ * aspect();
-    return {-halfW, halfW, -size_, size_, near_, far_};
+    const float half = viewHalfHeight();
+    const float halfW = half * aspect();
+    return {-halfW, halfW, -half, half, near_, far_};
 }
 
 Affine2 Camera::worldToScreenMatrix() const {

@@ -5,6 +5,7 @@
 //
 // Screen points are target pixels as SDL reports the mouse: origin at the top-left corner,
 // x right, y down, (width, height) at the bottom-right corner. World y grows upwards.
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/behaviour.hpp"
@@ -48,6 +49,14 @@ public:
 
     float orthographicSize() const { return size_; }
     void setOrthographicSize(float s) { assignChanged(size_, s); }
+    // The view is at least this many world units wide (0: no minimum): on a target narrower
+    // than 2 x orthographicSize x minimumWidth / height the view grows taller instead, so a world
+    // laid out for a reference shape stays whole on narrower screens, as a canvas scaler's
+    // expand mode keeps an interface.
+    float minimumViewWidth() const { return minWidth_; }
+    void setMinimumViewWidth(float w) { assignChanged(minWidth_, std::max(w, 0.0f)); }
+    // Half the view's height: orthographicSize, or more for the minimum width.
+    float viewHalfHeight() const;
     Color backgroundColor() const { return background_; }
     void setBackgroundColor(Color c) { assignChanged(background_, c); }
     float nearClipPlane() const { return near_; }
@@ -98,6 +107,7 @@ public:
 private:
     bool counted_ = false;  // counted as not yet woken by the engine's camera list
     float size_ = 5;
+    float minWidth_ = 0;
     Color background_{0.19f, 0.30f, 0.47f, 1};
     float near_ = 0.3f, far_ = 1000;
     int width_ = kDefaultWidth, height_ = kDefaultHeight;

@@ -30,6 +30,13 @@ void addCap(DrawCommand& cmd, Vec2 centre, Vec2 side, Vec2 outward, float radius
 
 }  // namespace
 
+std::string LineRenderer::describe() const {
+    std::string out = "points=";
+    for (std::size_t i = 0; i < points_.size(); ++i)
+        out += (i ? ";" : "") + dumpNumber(points_[i].x) + "," + dumpNumber(points_[i].y);
+    return out + " width=" + dumpNumber(startWidth_ * widthMultiplier_);
+}
+
 void LineRenderer::collectDraw(DrawList& list) {
     if (points_.size() < 2) return;
     const Affine2 m = worldSpace_ ? Affine2{} : transform().localToWorld();

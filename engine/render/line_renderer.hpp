@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/render/render_component.hpp"
+#include "engine/render/scene_dump.hpp"
 
 namespace engine {
 
-class LineRenderer : public RenderComponent {
+class LineRenderer : public RenderComponent, public Describable {
 public:
     const std::vector<Vec3>& positions() const { return points_; }
     void setPositions(std::vector<Vec3> points) { assignChanged(points_, std::move(points)); }
@@ -49,6 +50,8 @@ public:
     void setNumCapVertices(int n) { assignChanged(capVertices_, std::clamp(n, 0, 90)); }
 
     void collectDraw(DrawList& list) override;
+    // For scene dumps: "points=x,y;x,y;... width=W" (the start width times the multiplier).
+    std::string describe() const override;
 
 private:
     std::vector<Vec3> points_;

@@ -94,6 +94,9 @@ struct BackendOptions {
     int height = 960;
     std::string title = "Word Search";
     bool vsync = true;
+    // The smallest a window may be made, in pixels (0: no limit).
+    int minWidth = 0;
+    int minHeight = 0;
 };
 
 // The app's choice: Window normally, Offscreen for --headless, Null for benches and tests.

@@ -10,9 +10,8 @@
 #include "engine/services/output_file.hpp"
 
 namespace engine {
-namespace {
 
-std::string number(float v) {
+std::string dumpNumber(float v) {
     if (std::fabs(v) < 0.005f) v = 0;  // no "-0"
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", v);
@@ -22,13 +21,15 @@ std::string number(float v) {
     return s;
 }
 
+namespace {
+
 void dumpInto(std::string& out, const GameObject& go, int depth) {
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     out += go.name();
     out += !go.activeSelf() ? " [inactive]" : go.activeInHierarchy() ? " [active]" : " [hidden]";
     if (const RectTransform* rt = go.rectTransform()) {
         const Rect r = rt->worldRect();
-        out += " rect=(" + number(r.x) + ", " + number(r.y) + ", " + number(r.width) + ", " + number(r.height) + ")";
+        out += " rect=(" + dumpNumber(r.x) + ", " + dumpNumber(r.y) + ", " + dumpNumber(r.width) + ", " + dumpNumber(r.height) + ")";
     }
     for (auto& c : go.components()) {
         if (c->destroyed()) continue;

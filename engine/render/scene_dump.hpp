@@ -20,6 +20,9 @@ public:
     virtual std::string describe() const = 0;
 };
 
+// A number as dumps write it: two decimals at most, no trailing zeros, no "-0".
+std::string dumpNumber(float v);
+
 std::string dumpObject(const GameObject& go, int depth = 0);
 // "scene NAME" then its roots.
 std::string dumpScene(const Scene& scene);

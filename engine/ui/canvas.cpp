@@ -213,6 +213,8 @@ void Canvas::fitToView() {
     if (!rt || !isRootCanvas()) return;
     const ScreenView v = view();
     const float factor = scaleFactor();
+    const Vec2 oldSize = rt->sizeDelta();
+    const Vec3 oldPosition = rt->position(), oldScale = rt->localScale();
     rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->setPivot({0.5f, 0.5f});
     rt->setSizeDelta(v.pixelSize / factor);
@@ -222,6 +224,7 @@ void Canvas::fitToView() {
     if (Transform* p = rt->parent()) parentScale = p->lossyScale();
     rt->setLocalScale({parentScale.x != 0 ? worldPerUnit / parentScale.x : worldPerUnit,
                        parentScale.y != 0 ? worldPerUnit / parentScale.y : worldPerUnit, 1});
+    if (rt->sizeDelta() != oldSize || rt->position() != oldPosition || rt->localScale() != oldScale) refitted.invoke();
 }
 
 std::optional<Vec2> Canvas::screenPointOf(const GameObject& go) {

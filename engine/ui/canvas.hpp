@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/drawable.hpp"
 #include "engine/ui/raycast_result.hpp"
@@ -55,6 +56,10 @@ public:
     float referencePixelsPerUnit() const;
     // Sizes and places a root canvas over view(); the UISystem calls it every frame.
     void fitToView();
+    // Raised by fitToView when it gave the root canvas a new size, place or scale (the screen
+    // was resized): listeners lay their rects out again. The UISystem fits before it rebuilds
+    // the marked layouts, so what they change is laid out and drawn in the same frame.
+    Event<> refitted;
 
     // Through the main camera when the view follows it, so colliders on interface objects agree.
     Vec2 screenToWorld(Vec2 screen) const;

@@ -172,12 +172,12 @@ std::string pointLine(long frame, const char* action, ScreenPoint p) {
 }
 
 std::vector<std::string> dragOver(const Board& board, const Rect& screen, const std::vector<GridPos>& cells, long frame,
-                                  long step, long* released) {
+                                  long step, long* released, int width, int height) {
     std::vector<std::string> out;
     if (cells.empty()) return out;
     auto centre = [&](GridPos p) {
         const Rect& r = board.at(p).rect;
-        return toScreen(screen, r.centerX(), r.centerY());
+        return toScreen(screen, r.centerX(), r.centerY(), width, height);
     };
     out.push_back(pointLine(frame, "press", centre(cells.front())));
     long f = frame;
@@ -188,7 +188,7 @@ std::vector<std::string> dragOver(const Board& board, const Rect& screen, const 
 }
 
 SolvePlan planSolve(const Board& board, const std::vector<std::string>& words, const Rect& screen, long start,
-                    long step, long gap) {
+                    long step, long gap, int width, int height) {
     SolvePlan plan;
     std::vector<std::string> remaining;
     for (auto& w : words)
@@ -218,7 +218,7 @@ SolvePlan planSolve(const Board& board, const std::vector<std::string>& words, c
             if (*hit != word) s.alsoFound.push_back(*hit);
             remaining.erase(hit);
         }
-        auto lines = dragOver(board, screen, cells, frame, step, &plan.end);
+        auto lines = dragOver(board, screen, cells, frame, step, &plan.end, width, height);
         plan.input.insert(plan.input.end(), lines.begin(), lines.end());
         plan.steps.push_back(s);
         frame = plan.end + gap;

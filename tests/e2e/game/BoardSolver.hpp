@@ -76,9 +76,10 @@ ScreenPoint toScreen(const Rect& screen, float wx, float wy, int width = 540, in
 std::string pointLine(long frame, const char* action, ScreenPoint p);
 
 // Press on the first cell, one move per further cell `step` frames apart, release `step` frames
-// after the last move. `released` gets the frame of the release.
+// after the last move. `released` gets the frame of the release. Points are for a picture of
+// width x height pixels.
 std::vector<std::string> dragOver(const Board& board, const Rect& screen, const std::vector<GridPos>& cells, long frame,
-                                  long step, long* released = nullptr);
+                                  long step, long* released = nullptr, int width = 540, int height = 960);
 
 struct SolveStep {
     WordRun run;
@@ -95,6 +96,6 @@ struct SolvePlan {
 // Drags every listed word once, in list order, from `start`, as the game would see it: a word that
 // an earlier drag found on its way (a prefix of it spells that word) is not dragged again.
 SolvePlan planSolve(const Board& board, const std::vector<std::string>& words, const Rect& screen, long start,
-                    long step = 2, long gap = 4);
+                    long step = 2, long gap = 4, int width = 540, int height = 960);
 
 }  // namespace e2e

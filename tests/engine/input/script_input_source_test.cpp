@@ -179,6 +179,9 @@ TEST_F(ScriptTest, MalformedLinesAreLoggedByNumberAndSkipped) {
         R"({"frame": 1, "release": false})",
         R"({"frmae": 1, "tap": [1, 2]})",
         R"({"frame": 1, "editor": "yes"})",
+        R"({"frame": 1, "resize": [0, 540]})",
+        R"({"frame": 1, "resize": [960.5, 540]})",
+        R"({"frame": 1, "resize": "960x540"})",
     };
     std::string text = "# taps and typos\n{\"frame\": 1, \"tap\": [3, 4]}\n";
     for (const char* line : bad) text += std::string(line) + "\n";
@@ -208,6 +211,36 @@ TEST_F(ScriptTest, EditorLinesSwitchTheEngineSettingFromTheirFrame) {
         engine.frame();
         EXPECT_EQ(engine.runsInEditor(), on) << "frame " << engine.time().frameCount;
     }
+}
+
+TEST_F(ScriptTest, ResizeLinesResizeTheScreenAtTheirFrameAndMarkTheSceneChanged) {
+    std::vector<std::pair<long, Vec2>> sizes;
+    auto& script = load("{\"frame\": 2, \"resize\": [960, 540]}\n{\"frame\": 3, \"resize\": [540, 1260]}");
+    script.setResizer([&](int w, int h) {
+        sizes.push_back({engine.time().frameCount, Vec2(static_cast<float>(w), static_cast<float>(h))});
+        return true;
+    });
+    engine.frame();
+    EXPECT_TRUE(sizes.empty());
+    const auto before = engine.changeCount();
+    engine.frame();
+    EXPECT_GT(engine.changeCount(), before) << "a resized screen is drawn again";
+    engine.frame();
+    const std::vector<std::pair<long, Vec2>> expected = {{2, {960, 540}}, {3, {540, 1260}}};
+    EXPECT_EQ(sizes, expected);
+    EXPECT_TRUE(script.finished());
+}
+
+TEST_F(ScriptTest, AResizeWithoutAResizableScreenIsLoggedAndSkipped) {
+    auto& script = load("{\"frame\": 1, \"resize\": [960, 540]}\n{\"frame\": 1, \"key\": \"Escape\"}\n"
+                        "{\"frame\": 2, \"resize\": [960, 540]}");
+    LogCapture log;
+    engine.frame();  // no resizer
+    EXPECT_TRUE(log.contains(LogLevel::Error, "line 1: the screen cannot be resized here"));
+    EXPECT_TRUE(input.getKeyDown(Key::Escape));
+    script.setResizer([](int, int) { return false; });
+    engine.frame();  // one that fails
+    EXPECT_TRUE(log.contains(LogLevel::Error, "line 3: the screen cannot be resized here"));
 }
 
 TEST_F(ScriptTest, AnUnplaceablePathSkipsOnlyThatAction) {

@@ -40,6 +40,36 @@ TEST_F(CameraTest, SizeBasedViewMapsItsEdgesToTheScreenCorners) {
     EXPECT_NEAR(view.height, 10, 1e-3f);
 }
 
+TEST_F(CameraTest, AMinimumViewWidthGrowsTheViewOnNarrowerTargetsOnly) {
+    auto cam = makeCamera("cam");
+    cam->setOrthographicSize(9.6f);
+    cam->setMinimumViewWidth(10.8f);
+    struct Case {
+        int w, h;
+        float worldWidth, worldHeight;
+    };
+    const Case cases[] = {
+        {540, 960, 10.8f, 19.2f},    // the reference shape keeps the size as set
+        {1080, 1920, 10.8f, 19.2f},
+        {960, 540, 34.1333f, 19.2f}, // wider: the height holds
+        {540, 1260, 10.8f, 25.2f},   // narrower: the width holds
+        {300, 1000, 10.8f, 36.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        cam->setPixelSize(c.w, c.h);
+        const Rect r = cam->worldViewRect();
+        EXPECT_NEAR(r.width, c.worldWidth, 1e-3f);
+        EXPECT_NEAR(r.height, c.worldHeight, 1e-3f);
+        if (c.w * 1920 == c.h * 1080) {
+            EXPECT_EQ(cam->viewHalfHeight(), 9.6f) << "not even a rounding away";
+        }
+    }
+    cam->setMinimumViewWidth(0);
+    cam->setPixelSize(540, 1260);
+    EXPECT_NEAR(cam->worldViewRect().height, 19.2f, 1e-3f);
+}
+
 TEST_F(CameraTest, CustomProjectionStretchesItsBoxOverTheScreenAroundTheCamera) {
     auto cam = makeCamera("cam", {1, 2, -10});
     cam->setPixelSize(540, 960);

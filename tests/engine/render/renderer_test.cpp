@@ -14,6 +14,7 @@
 #include "engine/render/null_backend.hpp"
 #include "engine/render/render_image.hpp"
 #include "engine/render/surface_texture.hpp"
+#include "engine/render/window_backend.hpp"
 #include "render_fixture.hpp"
 
 using namespace engine;
@@ -526,6 +527,25 @@ protected:
         Log::setStderr(true);
     }
 };
+
+TEST_F(WindowBackendTest, AMinimumSizeKeepsTheWindowFromShrinkingBelowIt) {
+    for (bool limited : {false, true}) {
+        SCOPED_TRACE(limited ? "with a minimum" : "without");
+        BackendOptions o{.width = 400, .height = 500, .title = "test", .vsync = false};
+        if (limited) o.minWidth = o.minHeight = 320;
+        auto b = createBackend(BackendKind::Window, o);
+        auto* window = dynamic_cast<WindowBackend*>(b.get());
+        if (!window) GTEST_SKIP() << "SDL has no dummy video driver here";
+        int w = 0, h = 0;
+        SDL_GetWindowMinimumSize(window->window(), &w, &h);
+        EXPECT_EQ(w, limited ? 320 : 0);
+        EXPECT_EQ(h, limited ? 320 : 0);
+        SDL_SetWindowSize(window->window(), 200, 100);
+        SDL_GetWindowSize(window->window(), &w, &h);
+        EXPECT_EQ(w, limited ? 320 : 200);
+        EXPECT_EQ(h, limited ? 320 : 100);
+    }
+}
 
 TEST_F(WindowBackendTest, DrawsKeepsTheLastFrameAndTakesPostRenderResults) {
     Engine engine;

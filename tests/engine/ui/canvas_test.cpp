@@ -7,10 +7,12 @@
 #include "engine/render/material.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/grid_layout_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/inverted_mask.hpp"
 #include "engine/ui/mask.hpp"
 #include "engine/ui/rect_mask_2d.hpp"
+#include "engine/ui/grid_layout_group.hpp"
 #include "ui_fixture.hpp"
 
 namespace engine::testing {
@@ -62,6 +64,39 @@ TEST_F(CanvasTest, ScalerFitsTheCanvasOverTheWholeView) {
         const float worldWidth = 10 * c.screen.x / c.screen.y;
         expectRectNear(canvasObject->rectTransform()->worldRect(), {3 - worldWidth / 2, -7, worldWidth, 10});
     }
+}
+
+TEST_F(CanvasTest, ANewScreenSizeRaisesRefittedAndWhatItsListenersPlaceIsLaidOutInTheSameFrame) {
+    scaler->setScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    // A listener that gives a grid the canvas's width; the grid sizes its cells from it.
+    auto list = box("List", {0, 0}, {100, 100});
+    auto grid = list->addComponent<GridLayoutGroup>();
+    grid->setConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    auto cell = box("Cell", {0, 0}, {10, 10}, list);
+    int raised = 0;
+    canvas->refitted.addListener([&] {
+        ++raised;
+        const float w = canvasObject->rectTransform()->rect().width;
+        list->rectTransform()->setSizeDelta({w, 100});
+        grid->setCellSize({w / 2, 50});
+    });
+    engine.frame();
+    EXPECT_EQ(raised, 0) << "the same screen fits the same";
+    canvas->setView(ScreenView{{1920, 1080}, {0, 0}, 19.2f});
+    const auto before = engine.changeCount();
+    engine.frame();
+    EXPECT_EQ(raised, 1);
+    EXPECT_GT(engine.changeCount(), before);
+    const float wide = 1920.0f * 1920 / 1080;
+    EXPECT_NEAR(cell->rectTransform()->rect().width, wide / 2, 0.01f) << "laid out before this frame is drawn";
+    engine.frame();
+    EXPECT_EQ(raised, 1);
+    canvas->setView(ScreenView{{960, 540}, {0, 0}, 19.2f});
+    engine.frame();
+    EXPECT_EQ(raised, 1) << "a change of pixels alone (same canvas size, same world) is no refit";
+    canvas->setView(ScreenView{{960, 540}, {1, 0}, 9.6f});
+    engine.frame();
+    EXPECT_EQ(raised, 2) << "a new place in the world is";
 }
 
 TEST_F(CanvasTest, FollowsTheMainCameraSoScreenPointsAgree) {
