@@ -9,6 +9,7 @@
 #include "app/SceneKit.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/rect_transform.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/mask.hpp"
@@ -47,15 +48,29 @@ public:
             wipe->Duration = kWipeSeconds;
             wipe->_FadeIn();
         }
+        measure();
+    }
+    // The markers move with the screen's size: measure again when it changes.
+    void lateUpdate() override {
+        auto cam = Camera::main();
+        if (cam && Vec2{float(cam->pixelWidth()), float(cam->pixelHeight())} != measuredFor_) measure();
+    }
+
+private:
+    void measure() {
+        if (auto cam = Camera::main()) measuredFor_ = {float(cam->pixelWidth()), float(cam->pixelHeight())};
         for (std::size_t i = 0; i < charts.size() && i < stats.size(); ++i) {
             // The chart measures its axes in screen pixels: one pixel a unit lets the shape
-            // meet its markers whatever the canvas scale.
+            // meet its markers whatever the canvas scale. The canvas is fitted to this frame's
+            // screen first, or the markers stand where the last size put them.
             auto canvas = charts[i]->getComponentInParent<Canvas>();
+            if (canvas) canvas->rootCanvas()->fitToView();
             const float s = canvas ? 1 / canvas->scaleFactor() : 1;
             charts[i]->transform().setLocalScale({s, s, 1});
             charts[i]->SetStats(stats[i]);
         }
     }
+    Vec2 measuredFor_;
 };
 
 Handle<toolkit::UIGradient> gradientPanel(const GameObjectHandle& root, const std::string& name, float x, float angle,
