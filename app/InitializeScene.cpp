@@ -91,13 +91,6 @@ void genderChoice(const GameObjectHandle& group, const std::string& id, const st
     mark->setActive(false);
 }
 
-// Places a row of the form's column, `top` canvas units below the top of a 1080 x 1920 screen.
-// The column is centred vertically, so a taller screen adds room above and below it alike
-// instead of under the last button; `wide` rows span the screen's width less their inset.
-void row(const GameObjectHandle& go, bool wide, float top, Vec2 size) {
-    place(go, {wide ? 0.0f : 0.5f, 0.5f}, {wide ? 1.0f : 0.5f, 0.5f}, {0.5f, 1}, {0, 960 - top}, size);
-}
-
 }  // namespace
 
 void buildInitializeScene(Scene&) {
@@ -106,18 +99,18 @@ void buildInitializeScene(Scene&) {
     // ---- greeting
     auto star = image(root, "Star", palette::accent, art::GameArt::star());
     star->setRaycastTarget(false);
-    row(star->gameObjectHandle(), false, 170, {150, 150});
+    placeInColumn(star->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -170}, {150, 150});
     auto title = label(root, "Title", tr("Bem-vindo"), 120, palette::primary);
     title->setFontStyle(Text::FontStyle::Bold);
     oneLine(title, 60);
-    row(title->gameObjectHandle(), true, 330, {-120, 150});
+    placeInColumn(title->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -330}, {-120, 150});
     auto subtitle = label(root, "Subtitle", tr("Como você quer ser chamado?"), 54, palette::ink);
     oneLine(subtitle, 30);
-    row(subtitle->gameObjectHandle(), true, 490, {-140, 80});
+    placeInColumn(subtitle->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -490}, {-140, 80});
 
     // ---- the form card: name, nickname, gender
     auto card = image(root, "Form", palette::panel, art::GameArt::panel());
-    row(card->gameObjectHandle(), false, 620, {1000, 720});
+    placeInColumn(card->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -620}, {1000, 720});
     auto form = card->gameObjectHandle();
 
     auto fieldRim = image(form, "Name", palette::muted, art::GameArt::pill());
@@ -161,9 +154,9 @@ void buildInitializeScene(Scene&) {
     // ---- actions
     auto create = pillButton(root, "Create", tr("Criar conta"), palette::primary, Color::white(), 64,
                              &art::GameArt::play());
-    row(create.go(), false, 1400, {880, 170});
+    placeInColumn(create.go(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1400}, {880, 170});
     auto skip = pillButton(root, "Skip", tr("Pular"), {0.90f, 0.86f, 0.78f, 1}, palette::ink, 52);
-    row(skip.go(), false, 1610, {600, 130});
+    placeInColumn(skip.go(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1610}, {600, 130});
 
     auto sounds = soundRegistry(root);
     auto tap = node(sounds, "Tap");

@@ -50,7 +50,8 @@ void expectPanelsApartOnScreen(const Dump& dump, const std::string& parent, cons
     for (const auto& name : names) {
         auto line = dump.find(parent + "/" + name);
         ASSERT_TRUE(line && line->rect && line->active()) << name << " missing or inactive\n" << dump.text();
-        EXPECT_TRUE(inside(*line->rect, *screen)) << name << " " << str(*line->rect) << " leaves the screen " << str(*screen);
+        EXPECT_TRUE(inside(*line->rect, *screen))
+            << name << " " << str(*line->rect) << " leaves the screen " << str(*screen);
         panels.push_back(*line);
     }
     for (std::size_t i = 0; i < panels.size(); ++i)

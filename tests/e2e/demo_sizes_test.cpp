@@ -1,6 +1,6 @@
 // The demo scenes and the ad overlay at every window shape: the panels each scene puts on its
 // canvas stay on the screen, the ad card keeps its proportions, and the effects demo's radar
-// shape still meets its markers. Each size keeps its screenshots.
+// shape still meets its markers and its wipe opens round. Each size keeps its screenshots.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,6 +65,28 @@ void expectRadarMeetsMarkers(const e2e::Result& r) {
     }
 }
 
+// The circle wipe caught opening is round on the screen: as far from the centre to its edge
+// across as down.
+void expectRoundWipe(e2e::App& app, const WindowSize& size) {
+    auto r = app.play({.scene = "DemoEffects", .frames = 20, .extra = {"--size", size.arg()},
+                       .shot = "DemoEffects-wipe-" + size.name()});
+    ASSERT_TRUE(r.ok()) << r.report();
+    const auto& pic = r.picture();
+    ASSERT_TRUE(pic.valid());
+    const int cx = pic.width() / 2, cy = pic.height() / 2;
+    const e2e::Rgba black{0, 0, 0, 255};
+    auto reach = [&](int dx, int dy) {
+        int d = 0;
+        for (int x = cx, y = cy; x >= 0 && y >= 0 && x < pic.width() && y < pic.height(); x += dx, y += dy, ++d)
+            if (pic.at(x, y) == black) return d;
+        return -1;
+    };
+    const int across = reach(1, 0), down = reach(0, 1);
+    ASSERT_GT(across, 0) << "no edge across";
+    ASSERT_GT(down, 0) << "no edge down";
+    EXPECT_NEAR(across, down, 3) << "the opening is an oval";
+}
+
 // The card keeps the shape it has on a 1080 x 1920 screen; it and the close button stay apart.
 void expectAdCard(const e2e::Result& r) {
     auto screen = r.dump.screen();
@@ -94,6 +116,7 @@ TEST_P(E2eDemoScreenSizes, EveryDemoKeepsItsPanelsOnScreen) {
         if (std::string(demo.scene) == "DemoAd") expectAdCard(r);
         if (std::string(demo.scene) == "DemoEffects") expectRadarMeetsMarkers(r);
     }
+    expectRoundWipe(app, size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, E2eDemoScreenSizes, ::testing::ValuesIn(e2e::sizes::windowSizes()),
