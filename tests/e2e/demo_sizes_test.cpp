@@ -1,6 +1,7 @@
 // The demo scenes and the ad overlay at every window shape: the panels each scene puts on its
-// canvas stay on the screen, the ad card keeps its proportions, and the effects demo's radar
-// shape still meets its markers and its wipe opens round. Each size keeps its screenshots.
+// canvas stay on the screen, the ad card keeps its proportions, the effects demo's radar shape
+// still meets its markers and its wipe opens round, and the neuro demo's note keeps to its column.
+// Each size keeps its screenshots.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,6 +66,16 @@ void expectRadarMeetsMarkers(const e2e::Result& r) {
     }
 }
 
+// The neuro-evolution demo's note wraps within the arena's column rather than running across
+// a wide window.
+void expectHintInColumn(const e2e::Result& r) {
+    auto hint = r.dump.find("Canvas/Hint");
+    auto arena = r.dump.find("Canvas/Arena");
+    ASSERT_TRUE(hint && hint->rect && arena && arena->rect) << r.dump.text();
+    EXPECT_GE(hint->rect->x, arena->rect->x - 0.02f) << e2e::sizes::str(*hint->rect);
+    EXPECT_LE(hint->rect->x + hint->rect->w, arena->rect->x + arena->rect->w + 0.02f) << e2e::sizes::str(*hint->rect);
+}
+
 // The circle wipe caught opening is round on the screen: as far from the centre to its edge
 // across as down.
 void expectRoundWipe(e2e::App& app, const WindowSize& size) {
@@ -115,6 +126,7 @@ TEST_P(E2eDemoScreenSizes, EveryDemoKeepsItsPanelsOnScreen) {
         expectPanelsOnScreen(r, demo);
         if (std::string(demo.scene) == "DemoAd") expectAdCard(r);
         if (std::string(demo.scene) == "DemoEffects") expectRadarMeetsMarkers(r);
+        if (std::string(demo.scene) == "DemoIA") expectHintInColumn(r);
     }
     expectRoundWipe(app, size);
 }
