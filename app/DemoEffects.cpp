@@ -9,6 +9,7 @@
 #include "app/SceneKit.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/rect_transform.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/mask.hpp"
@@ -47,28 +48,48 @@ public:
             wipe->Duration = kWipeSeconds;
             wipe->_FadeIn();
         }
+        measure();
+    }
+    // The markers move with the screen's size and the wipe's circle follows its proportions:
+    // measure again when it changes.
+    void lateUpdate() override {
+        auto cam = Camera::main();
+        if (cam && Vec2{float(cam->pixelWidth()), float(cam->pixelHeight())} != measuredFor_) measure();
+    }
+
+private:
+    void measure() {
+        if (auto cam = Camera::main()) measuredFor_ = {float(cam->pixelWidth()), float(cam->pixelHeight())};
+        if (wipe && measuredFor_.x > 0 && measuredFor_.y > 0) {
+            // The screen's proportions: a round opening.
+            wipe->horizontal = measuredFor_.x;
+            wipe->vertical = measuredFor_.y;
+        }
         for (std::size_t i = 0; i < charts.size() && i < stats.size(); ++i) {
             // The chart measures its axes in screen pixels: one pixel a unit lets the shape
-            // meet its markers whatever the canvas scale.
+            // meet its markers whatever the canvas scale. The canvas is fitted to this frame's
+            // screen first, or the markers stand where the last size put them.
             auto canvas = charts[i]->getComponentInParent<Canvas>();
+            if (canvas) canvas->rootCanvas()->fitToView();
             const float s = canvas ? 1 / canvas->scaleFactor() : 1;
             charts[i]->transform().setLocalScale({s, s, 1});
             charts[i]->SetStats(stats[i]);
         }
     }
+    Vec2 measuredFor_;
 };
 
 Handle<toolkit::UIGradient> gradientPanel(const GameObjectHandle& root, const std::string& name, float x, float angle,
                                           bool ignoreRatio, const std::string& caption) {
     auto panel = image(root, name, Color::white());
-    place(panel->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -250}, {230, 115});
+    placeInColumn(panel->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -250}, {230, 115});
     auto g = panel->gameObjectHandle()->addComponent<toolkit::UIGradient>();
     g->m_color1 = palette::primary;
     g->m_color2 = palette::accent;
     g->m_angle = angle;
     g->m_ignoreRatio = ignoreRatio;
     auto text = label(root, name + "Caption", caption, 34, palette::ink);
-    place(text->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -345}, {250, 50});
+    placeInColumn(text->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -345}, {250, 50});
     return g;
 }
 
@@ -92,13 +113,13 @@ void buildDemoEffectsScene(Scene&) {
     auto cam = camera();
     auto wipe = cam->addComponent<toolkit::Sh_CircleWipeController>();
     wipe->shaderHere = Shader::find("CircleWipe");
-    wipe->horizontal = 9;  // the screen's proportions: a round opening
+    wipe->horizontal = 9;  // a round opening on a 9:16 screen; the starter sets the screen's own
     wipe->vertical = 16;
 
     auto root = canvas();
     fill(image(root, "Background", palette::background)->gameObjectHandle());
     auto title = label(root, "Title", "<b>Efeitos</b>", 84, palette::ink);
-    place(title->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {0, 120});
+    placeInColumn(title->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {0, 120});
 
     // Two-colour gradients: purple at position 1, gold at 0.
     gradientPanel(root, "Gradient0", -390, 0, true, "0°");
@@ -108,7 +129,7 @@ void buildDemoEffectsScene(Scene&) {
 
     // Four corners.
     auto corners = image(root, "Corners", Color::white());
-    place(corners->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {-250, -540}, {440, 240});
+    placeInColumn(corners->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {-250, -540}, {440, 240});
     auto cg = corners->gameObjectHandle()->addComponent<toolkit::UICornersGradient>();
     cg->m_topLeftColor = palette::primary;
     cg->m_topRightColor = kRose;
@@ -117,7 +138,7 @@ void buildDemoEffectsScene(Scene&) {
 
     // An inverted mask: a dark curtain over a picture, drawn only outside the round mask.
     auto scenery = image(root, "Scenery", Color::white());
-    place(scenery->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {250, -540}, {440, 240});
+    placeInColumn(scenery->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {250, -540}, {440, 240});
     auto sg = scenery->gameObjectHandle()->addComponent<toolkit::UIGradient>();
     sg->m_color1 = kTeal;
     sg->m_color2 = palette::accent;
@@ -135,12 +156,12 @@ void buildDemoEffectsScene(Scene&) {
 
     // Texts: one gradient across every letter, and the four corners on each letter.
     auto gradientText = label(root, "GradientText", "<b>Gradiente</b>", 120, Color::white());
-    place(gradientText->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -770}, {0, 150});
+    placeInColumn(gradientText->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -770}, {0, 150});
     auto tg = gradientText->gameObjectHandle()->addComponent<toolkit::UITextGradient>();
     tg->m_color1 = palette::primary;
     tg->m_color2 = kRose;
     auto cornerText = label(root, "CornerText", "<b>Letra a letra</b>", 100, Color::white());
-    place(cornerText->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -920}, {0, 140});
+    placeInColumn(cornerText->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -920}, {0, 140});
     auto tc = cornerText->gameObjectHandle()->addComponent<toolkit::UITextCornersGradient>();
     tc->m_topLeftColor = palette::primary;
     tc->m_topRightColor = kTeal;
@@ -149,7 +170,7 @@ void buildDemoEffectsScene(Scene&) {
 
     // Radar chart: five marker dots on a ring, the full shape in a pale tone, the stats over it.
     auto radar = node(root, "Radar");
-    place(radar, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -1330}, {0, 0});
+    placeInColumn(radar, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -1330}, {0, 0});
     auto axes = node(radar, "Axes");
     at(axes, {0.5f, 0.5f}, {0, 0});
     const char* names[] = {"Reflexo", "Memória", "Atenção", "Precisão", "Flexibilidade"};
@@ -172,9 +193,9 @@ void buildDemoEffectsScene(Scene&) {
 
     // An element drifting up, left, down and right round a track.
     auto track = image(root, "DriftTrack", {palette::muted.r, palette::muted.g, palette::muted.b, 0.25f});
-    place(track->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -1760}, {400, 180});
+    placeInColumn(track->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -1760}, {400, 180});
     auto mover = image(root, "Drift", palette::accent, circleSprite());
-    place(mover->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {170, -1820}, {60, 60});
+    placeInColumn(mover->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {170, -1820}, {60, 60});
     auto drift = mover->gameObjectHandle()->addComponent<toolkit::_MenuMoveInQuad>();
     drift->uiTransform = mover->gameObjectHandle()->rectTransform()->self<RectTransform>();
     drift->moveDistanceX = 340;

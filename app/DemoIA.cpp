@@ -185,7 +185,8 @@ void buildDemoIAScene(Scene&) {
 
     auto hint = label(root, "Hint", "Cada ponto segue a sua rede; o mais rápido até o alvo vira o pai da próxima geração.",
                       40, palette::muted);
-    place(hint->gameObjectHandle(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-160, 150});
+    // As wide as the arena's column, so a wide window wraps it as a portrait one does.
+    place(hint->gameObjectHandle(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {920, 150});
 
     auto arena = image(root, "Arena", palette::panel, roundedSprite());
     at(arena->gameObjectHandle(), {0.5f, 0.45f}, kArena);

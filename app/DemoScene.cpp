@@ -63,10 +63,10 @@ void buildDemoScene(Scene&) {
                        "<b>Palavras da <color=#5B3F8C>Bíblia</color></b>\n<size=48><i>ação, coração, João, "
                        "señor, ÇÃÉ</i></size>",
                        84, palette::ink);
-    place(title->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -80}, {-120, 300});
+    placeInColumn(title->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -80}, {-120, 300});
 
     auto card = image(root, "Gradient", Color::white(), roundedSprite());
-    place(card->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -420}, {900, 260});
+    placeInColumn(card->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -420}, {900, 260});
     auto gradient = card->gameObjectHandle()->addComponent<toolkit::UIGradient>();
     gradient->m_color1 = palette::primary;  // top
     gradient->m_color2 = palette::accent;   // bottom
@@ -74,15 +74,15 @@ void buildDemoScene(Scene&) {
     fill(cardText->gameObjectHandle());
 
     auto mover = image(root, "Tweened", palette::accent, circleSprite());
-    place(mover->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {-150, -800}, {140, 140});
+    placeInColumn(mover->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {-150, -800}, {140, 140});
     mover->gameObjectHandle()->addComponent<DemoSwing>();
 
     auto play = button(root, "Button", "Jogar");
-    place(play.go(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -1000}, {600, 160});
+    placeInColumn(play.go(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -1000}, {600, 160});
 
     // Toggle: a box with a check mark.
     auto toggleBox = image(root, "Toggle", palette::panel, roundedSprite());
-    place(toggleBox->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {-300, -1200}, {120, 120});
+    placeInColumn(toggleBox->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {-300, -1200}, {120, 120});
     auto check = image(toggleBox->gameObjectHandle(), "Checkmark", palette::primary, roundedSprite());
     fill(check->gameObjectHandle(), 20, 20, 20, 20);
     auto toggle = toggleBox->gameObjectHandle()->addComponent<Toggle>();
@@ -90,11 +90,11 @@ void buildDemoScene(Scene&) {
     toggle->setGraphic(check);
     toggle->setIsOnWithoutNotify(true);
     auto toggleLabel = label(root, "ToggleLabel", "Música", 56, palette::ink, TextAnchor::MiddleLeft);
-    place(toggleLabel->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0, 0.5f}, {-200, -1200}, {500, 120});
+    placeInColumn(toggleLabel->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0, 0.5f}, {-200, -1200}, {500, 120});
 
     // Dropdown with the three languages.
     auto ddImage = image(root, "Dropdown", palette::panel, roundedSprite());
-    place(ddImage->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -1380}, {700, 130});
+    placeInColumn(ddImage->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -1380}, {700, 130});
     auto caption = label(ddImage->gameObjectHandle(), "Label", "", 52, palette::ink);
     fill(caption->gameObjectHandle(), 30, 0, 30, 0);
     auto dd = ddImage->gameObjectHandle()->addComponent<Dropdown>();
@@ -104,7 +104,7 @@ void buildDemoScene(Scene&) {
 
     // Input field with a placeholder.
     auto fieldImage = image(root, "InputField", palette::panel, roundedSprite());
-    place(fieldImage->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -1560}, {700, 130});
+    placeInColumn(fieldImage->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -1560}, {700, 130});
     auto placeholder = label(fieldImage->gameObjectHandle(), "Placeholder", "Seu nome", 52, palette::muted);
     fill(placeholder->gameObjectHandle(), 30, 0, 30, 0);
     auto fieldText = label(fieldImage->gameObjectHandle(), "Text", "", 52, palette::ink, TextAnchor::MiddleLeft);

@@ -100,18 +100,18 @@ void buildInitializeScene(Scene&) {
     // ---- greeting
     auto star = image(root, "Star", palette::accent, art::GameArt::star());
     star->setRaycastTarget(false);
-    place(star->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -170}, {150, 150});
+    placeInColumn(star->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -170}, {150, 150});
     auto title = label(root, "Title", tr("Bem-vindo"), 120, palette::primary);
     title->setFontStyle(Text::FontStyle::Bold);
     oneLine(title, 60);
-    place(title->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -330}, {-120, 150});
+    placeInColumn(title->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -330}, {-120, 150});
     auto subtitle = label(root, "Subtitle", tr("Como você quer ser chamado?"), 54, palette::ink);
     oneLine(subtitle, 30);
-    place(subtitle->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -490}, {-140, 80});
+    placeInColumn(subtitle->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -490}, {-140, 80});
 
     // ---- the form card: name, nickname, gender
     auto card = image(root, "Form", palette::panel, art::GameArt::panel());
-    place(card->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -620}, {1000, 720});
+    placeInColumn(card->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -620}, {1000, 720});
     auto form = card->gameObjectHandle();
 
     auto fieldRim = image(form, "Name", palette::muted, art::GameArt::pill());
@@ -155,9 +155,9 @@ void buildInitializeScene(Scene&) {
     // ---- actions
     auto create = pillButton(root, "Create", tr("Criar conta"), palette::primary, Color::white(), 64,
                              &art::GameArt::play());
-    place(create.go(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1400}, {880, 170});
+    placeInColumn(create.go(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1400}, {880, 170});
     auto skip = pillButton(root, "Skip", tr("Pular"), {0.90f, 0.86f, 0.78f, 1}, palette::ink, 52);
-    place(skip.go(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1610}, {600, 130});
+    placeInColumn(skip.go(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1610}, {600, 130});
 
     auto sounds = soundRegistry(root);
     auto tap = node(sounds, "Tap");

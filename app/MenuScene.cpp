@@ -1,5 +1,7 @@
 #include "app/MenuScene.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/core/rect_transform.hpp"
 #include "engine/core/template.hpp"
 #include "engine/services/localization.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/content_size_fitter.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/grid_layout_group.hpp"
@@ -41,6 +44,11 @@ constexpr Color kLocked{0.66f, 0.61f, 0.55f, 1};
 constexpr Color kSwitchOff{0.64f, 0.60f, 0.55f, 1};
 constexpr Color kChip{0.93f, 0.88f, 0.78f, 1};
 constexpr float kLevelCell = 160;
+constexpr float kLevelGap = 22;
+constexpr int kLevelRows = 3;               // rows shown on a 1080 x 1920 screen
+constexpr float kLevelsTop = 1012;          // canvas units from the top of the screen to the list
+constexpr float kLevelsBelow = 320;         // from the list's bottom to the screen's, at 1920 high
+constexpr float kLevelsFrame = 42;          // the list's height less its rows of cell and gap
 
 // Names each level button "Level NN" by its place among the level manager's children, so
 // scripts and dumps can tell the copies of the template apart.
@@ -92,6 +100,31 @@ TemplateRef levelTemplate() {
         root.addComponent<LevelButtonName>();
     }, true);
 }
+
+float levelsHeight(int rows) { return kLevelsFrame + static_cast<float>(rows) * (kLevelCell + kLevelGap); }
+
+// The level list takes the height a taller screen adds, in whole rows, so that no row is shown
+// cut through and the play button stays where it is; it never drops below three rows. Sized from
+// the canvas's view (what the canvas is fitted to this frame), so it follows a resize at once.
+class LevelRows : public Behaviour {
+public:
+    void start() override { fit(); }
+    void lateUpdate() override { fit(); }
+
+private:
+    void fit() {
+        auto* rt = gameObject().rectTransform();
+        auto canvas = getComponentInParent<Canvas>();
+        if (!rt || !canvas || !(canvas->scaleFactor() > 0)) return;
+        const float height = canvas->view().pixelSize.y / canvas->scaleFactor();
+        if (height == lastHeight_) return;
+        lastHeight_ = height;
+        const float room = height - kLevelsTop - kLevelsBelow - kLevelsFrame;
+        const int rows = std::max(kLevelRows, static_cast<int>(std::floor(room / (kLevelCell + kLevelGap) + 1e-3f)));
+        rt->setSizeDelta({rt->sizeDelta().x, levelsHeight(rows)});
+    }
+    float lastHeight_ = -1;
+};
 
 // A capsule switch: grey while off, purple (its check graphic) while on.
 Handle<Toggle> soundSwitch(const GameObjectHandle& parent, const std::string& name, const std::string& caption,
@@ -210,7 +243,9 @@ void buildMenuScene(Scene&) {
     place(levelsTitle->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -932}, {960, 70});
     auto levels = image(root, "Levels", palette::panel, art::GameArt::panel());
     // The viewport ends in the gap below the third row: no row is shown cut through.
-    place(levels->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1012}, {1000, 588});
+    place(levels->gameObjectHandle(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -kLevelsTop},
+          {1000, levelsHeight(kLevelRows)});
+    levels->gameObjectHandle()->addComponent<LevelRows>();
     auto viewport = node(levels->gameObjectHandle(), "Viewport");
     fill(viewport, 16, 16, 16, 16);
     viewport->addComponent<RectMask2D>();
@@ -218,7 +253,7 @@ void buildMenuScene(Scene&) {
     place(content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     auto grid = content->addComponent<GridLayoutGroup>();
     grid->setCellSize({kLevelCell, kLevelCell});
-    grid->setSpacing({22, 22});
+    grid->setSpacing({kLevelGap, kLevelGap});
     grid->setConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
     grid->setConstraintCount(5);
     grid->setChildAlignment(TextAnchor::UpperCenter);

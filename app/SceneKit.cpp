@@ -37,6 +37,12 @@ void place(const GameObjectHandle& go, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivo
     rt->setSizeDelta(size);
 }
 
+void placeInColumn(const GameObjectHandle& go, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size) {
+    constexpr float kColumnHeight = 1920;
+    const float fromCentre = (anchorMin.y - 0.5f) * kColumnHeight;
+    place(go, {anchorMin.x, 0.5f}, {anchorMax.x, 0.5f}, pivot, {position.x, position.y + fromCentre}, size);
+}
+
 void fill(const GameObjectHandle& go, float left, float bottom, float right, float top) {
     // Stretched anchors: the size delta shrinks the rect by the insets, the position shifts it.
     place(go, {0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) / 2, (bottom - top) / 2}, {-(left + right), -(bottom + top)});

@@ -34,6 +34,10 @@ GameObjectHandle canvas(const std::string& name = "Canvas");
 
 // Places a rect: anchors (min, max), pivot, anchored position and size delta, in canvas units.
 void place(const GameObjectHandle& go, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size);
+// As place(), for a rect laid out on the 1080 x 1920 reference screen (anchors at one height),
+// but on a column of that height centred on the screen: a taller screen adds room above and
+// below alike instead of after the last row. On a 1920-high canvas it is place() itself.
+void placeInColumn(const GameObjectHandle& go, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size);
 // Fills the parent, with insets (left, bottom, right, top).
 void fill(const GameObjectHandle& go, float left = 0, float bottom = 0, float right = 0, float top = 0);
 // A rect of `size` centred on a point of the parent given in anchor units (0..1).

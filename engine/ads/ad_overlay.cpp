@@ -41,7 +41,10 @@ void AdOverlay::build() {
     panel_ = box(root, "TestAd", {0, 0}, {1, 1});
     panel_->addComponent<Image>()->setColor({0.08f, 0.09f, 0.12f, 0.96f});  // takes the clicks meant below
 
-    auto card = box(panel_, "Card", {0.08f, 0.3f}, {0.92f, 0.7f});
+    // A fixed card in the middle: at any window shape it keeps the proportions it has on a
+    // 1080 x 1920 screen instead of stretching with the window.
+    auto card = box(panel_, "Card", {0.5f, 0.5f}, {0.5f, 0.5f});
+    card->rectTransform()->setSizeDelta({0.84f * 1080, 0.4f * 1920});
     auto cardImage = card->addComponent<Image>();
     cardImage->setColor({0.98f, 0.98f, 1, 1});
     cardImage->setSprite(sprites::roundedRect(96, 96, 28));

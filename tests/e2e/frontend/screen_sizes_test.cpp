@@ -1,0 +1,77 @@
+// The account form and the menu at every window shape, from tall phones to landscape desktops:
+// their panels stay on screen and apart, the form's column stays centred, and the menu's level
+// list fills the height it is given with whole rows. Each size keeps its screenshots.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "../ScreenSizes.hpp"
+#include "FrontSteps.hpp"
+
+namespace {
+
+using namespace e2e::front;
+using e2e::sizes::WindowSize;
+
+class E2eFrontScreenSizes : public ::testing::TestWithParam<WindowSize> {};
+
+TEST_P(E2eFrontScreenSizes, FormAndMenuLayOutCleanly) {
+    const WindowSize size = GetParam();
+    const std::vector<std::string> window = {"--size", size.arg()};
+    e2e::App app;
+
+    auto form = app.play({.scene = "Initialize", .frames = kOpen, .extra = window, .shot = "form-" + size.name()});
+    ASSERT_TRUE(form.ok()) << form.report();
+    e2e::sizes::expectPanelsApartOnScreen(form.dump, "Canvas", {"Star", "Title", "Subtitle", "Form", "Create", "Skip"});
+    auto screen = form.dump.screen();
+    auto star = form.dump.find("Canvas/Star");
+    auto skip = form.dump.find("Canvas/Skip");
+    ASSERT_TRUE(screen && star && skip);
+    // Centred: a taller window adds as much room above the star as below the last button.
+    const float above = screen->y + screen->h - (star->rect->y + star->rect->h);
+    const float below = skip->rect->y - screen->y;
+    EXPECT_LT(std::fabs(above - below), 0.1f * (above + below)) << "above " << above << ", below " << below;
+
+    // The form works at this size: the taps land and the record is made.
+    auto account = app.play({.frames = kFormReady + 6,
+                             .input = {e2e::tap(kFormReady, kName), e2e::typeText(kFormReady + 1, "Ana"),
+                                       e2e::tap(kFormReady + 3, kCreate)},
+                             .extra = window,
+                             .shot = "account-" + size.name()});
+    ASSERT_TRUE(account.ok()) << account.report();
+    ASSERT_TRUE(std::filesystem::exists(recordFile(app))) << account.report();
+
+    auto menu = app.play({.scene = "Menu", .frames = kOpen, .extra = window, .shot = "menu-" + size.name()});
+    ASSERT_TRUE(menu.ok()) << menu.report();
+    e2e::sizes::expectPanelsApartOnScreen(menu.dump, "Canvas",
+                                          {"Settings", "Header", "Phrase", "LevelsTitle", "Levels", "Play"});
+    auto viewport = menu.dump.find("Canvas/Levels/Viewport");
+    auto levels = menu.dump.find("Canvas/Levels");
+    auto play = menu.dump.find(kPlay);
+    auto first = menu.dump.find(levelButton(1));
+    auto below1 = menu.dump.find(levelButton(6));
+    ASSERT_TRUE(viewport && levels && play && first && below1) << menu.dump.text();
+    // Whole rows only: a button the viewport shows at all, it shows whole.
+    std::set<float> rows;
+    for (int n = 1; n <= 46; ++n) {
+        auto button = menu.dump.find(levelButton(n));
+        ASSERT_TRUE(button && button->rect) << n;
+        if (!e2e::sizes::overlap(*button->rect, *viewport->rect)) continue;
+        EXPECT_TRUE(e2e::sizes::inside(*button->rect, *viewport->rect))
+            << "level " << n << " " << e2e::sizes::str(*button->rect) << " cut by the viewport "
+            << e2e::sizes::str(*viewport->rect);
+        rows.insert(button->rect->y);
+    }
+    EXPECT_GE(rows.size(), 3u);
+    // A taller window shows more rows rather than a gap: less than a row is left above the button.
+    const float pitch = first->rect->y - below1->rect->y;
+    const float gap = levels->rect->y - (play->rect->y + play->rect->h);
+    EXPECT_LT(gap, pitch) << rows.size() << " rows shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, E2eFrontScreenSizes, ::testing::ValuesIn(e2e::sizes::windowSizes()),
+                         [](const auto& info) { return info.param.name(); });
+
+}  // namespace
