@@ -87,7 +87,7 @@ _SaveLoad::_LoadStatus _SaveLoad::readFile(const std::string& PathName, std::str
         case engine::safe_file::ReadStatus::TooLarge: break;
     }
     logLoadFailure(path, why);
-    return _LoadStatus::Failed;
+    return _LoadStatus::Unreadable;
 }
 
 void _SaveLoad::logSaveFailure(const std::string& path, const std::string& why) {

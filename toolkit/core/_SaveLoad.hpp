@@ -38,9 +38,11 @@ public:
     // Larger files are refused unread: no record of this game comes near it.
     static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
 
-    // Failed: the file could not be read (refused name, no access, read error, too large);
+    // Unreadable: the file is there but could not be read (no access, a read error, not a
+    // file, too large): it may be whole, so it must not be written over;
+    // Failed: there is nothing to read (a refused name, no data folder);
     // Corrupt: it was read whole and did not decode as a record of this type.
-    enum class _LoadStatus { Loaded, Missing, Failed, Corrupt };
+    enum class _LoadStatus { Loaded, Missing, Failed, Corrupt, Unreadable };
     template <class T>
     struct _LoadResult {
         _LoadStatus status = _LoadStatus::Failed;
@@ -78,7 +80,7 @@ public:
         return std::move(result.record);
     }
 
-    // As _Load, telling a missing file, a failed read and a corrupt file apart.
+    // As _Load, telling a missing file, an unreadable one, a refused name and a corrupt file apart.
     template <SaveLoadRecord T>
     static _LoadResult<T> _TryLoad(const std::string& PathName = "Data") {
         std::string path;
