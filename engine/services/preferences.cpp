@@ -19,10 +19,6 @@ Preferences::Preferences(fs::path folder) {
 }
 
 void Preferences::load() {
-    // Leftovers of writes that never reached their rename: the real file is still whole.
-    for (const auto& name : safe_file::removeLeftovers(file_.parent_path(), kFileName))
-        Log::info("preferences: removed an unfinished write " + name);
-
     std::vector<uint8_t> bytes;
     std::string why;
     switch (safe_file::read(file_, kMaxFileBytes, bytes, why)) {

@@ -71,7 +71,6 @@ TEST_F(PreferencesTest, LeftoverTmpFromACrashDoesNotBreakLoading) {
         writeFile(dir / "prefs.json.tmp", R"({"WordSearchLevel": 99, "half-writ)");
         Preferences p(dir.path());
         EXPECT_EQ(p.getInt("WordSearchLevel", -1), c.withGoodFile ? 4 : -1);
-        EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
         p.setInt("x", 1);
         EXPECT_EQ(Preferences(dir.path()).getInt("x"), 1);
     }
