@@ -4,12 +4,14 @@
 
 #include "engine/core/log.hpp"
 #include "game/frontend/Sm_RecordFile.hpp"
+#include "toolkit/core/_SaveLoad.hpp"
 
 namespace game {
 
 std::optional<_PlayerSaveData> Sm_Save::_PlayerSave() const { return Sm_RecordFile::_Load(); }
 
 void Sm_Save::TestAddLevel() {
+    const auto lock = toolkit::_SaveLoad::lockForChange();
     auto record = _PlayerSave();
     if (!record) {
         engine::Log::error("Sm_Save: there is no player record to add a level to", objectName());

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/services/folder_lock.hpp"
 #include "toolkit/nrbf/NrbfGraph.hpp"
 #include "toolkit/nrbf/NrbfReader.hpp"
 #include "toolkit/nrbf/NrbfResult.hpp"
@@ -108,6 +109,12 @@ public:
     // The record file's full path for PathName; none (logged as an error) when the name is
     // refused or the engine has no data folder.
     static std::optional<std::string> _FullPath(const std::string& PathName);
+
+    // The data folder's lock, for a load-change-save: held while the result lives, another
+    // process's save cannot fall between the load and the save (so neither loses the other's
+    // change). None (logged) when there is no folder or it could not be locked in time: the
+    // change then goes on without it.
+    static std::optional<engine::FolderLock> lockForChange();
 
 private:
     static bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
