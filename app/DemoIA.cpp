@@ -143,7 +143,7 @@ public:
         generation_ = (prefs ? prefs->getInt(kGenerationKey, 0) : 0) + 1;
         if (prefs) prefs->setInt(kGenerationKey, generation_);
         // No model: the first generation is made of unmutated random sons, the most varied start.
-        _Init<DemoIAAgent>(nullptr, "DemoIA");
+        _Init<DemoIAAgent>(nullptr, kDemoIADna);
         for (auto& son : TR_Parent->gameObject().getComponentsInChildren<DemoIAAgent>()) sons_.push_back(son);
         engine::Log::info("DemoIA: geração " + std::to_string(generation_) + ", pai " + fatherText());
         show();

@@ -6,6 +6,9 @@
 
 namespace app {
 
+// The record name of the demo's DNA file ("DemoIA.dat" in the data folder).
+inline constexpr const char* kDemoIADna = "DemoIA";
+
 void buildDemoIAScene(engine::Scene& scene);
 
 }  // namespace app

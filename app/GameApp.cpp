@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "app/DemoIA.hpp"
 #include "app/FrameStats.hpp"
 
 #include "engine/ads/mobile_ads.hpp"
@@ -31,6 +32,7 @@
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "toolkit/core/_CorePath.hpp"
 
 namespace app {
 
@@ -132,6 +134,10 @@ void waitFor(const FrameWait& w) {
 
 }  // namespace
 
+std::vector<std::string> GameApp::ownDataFiles() {
+    return {Preferences::kFileName, toolkit::_CorePath::_DataSaveCharacter() + ".dat", std::string(kDemoIADna) + ".dat"};
+}
+
 std::optional<std::string> GameApp::optionsFault() {
     if (!options_.lang.empty()) {
         auto* loc = engine_->findService<Localization>();
@@ -165,10 +171,13 @@ int GameApp::run() {
             return 2;
         }
     }
-    if (!e.loadSceneNow(first)) {
+    if (!e.hasScene(first)) {
         std::fprintf(stderr, "unknown scene: %s\n", first.c_str());
         return 2;
     }
+    // The command line is accepted: only now may leftovers be removed, and before any save.
+    if (auto* folder = e.findService<DataFolder>()) folder->removeLeftovers(ownDataFiles());
+    e.loadSceneNow(first);
     const bool timed = !e.config().headless;
     // Work posted from other threads wakes a loop that waits for events.
     if (timed)

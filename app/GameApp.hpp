@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.hpp"
 #include "engine/core/engine.hpp"
@@ -37,6 +38,9 @@ public:
     // Loads the first scene, runs until quit or --frames, then writes screenshot and dump.
     // Returns the process exit code: 0, or 1 when an output file could not be written.
     int run();
+    // The data folder's files the game writes through temporaries ("prefs.json", the records):
+    // the start-up sweep removes the leftovers of these and of nothing else.
+    static std::vector<std::string> ownDataFiles();
     // Where an object path ("Canvas/Board/Cell 0") is on screen, for scripted input.
     std::optional<engine::Vec2> screenPointOf(const std::string& path);
 

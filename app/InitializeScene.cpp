@@ -18,6 +18,7 @@
 #include "game/frontend/Sm_NameLabel.hpp"
 #include "toolkit/core/_AudioData.hpp"
 #include "toolkit/core/_Canvas.hpp"
+#include "toolkit/core/_SafeLoadScene.hpp"
 #include "toolkit/ui/CP_SelectBox2_ButtonSelect.hpp"
 #include "toolkit/ui/CP_SelectBox2_Controller.hpp"
 
@@ -163,6 +164,21 @@ void buildInitializeScene(Scene&) {
     auto tap = node(sounds, "Tap");
     tap->addComponent<FeedbackPlayer>()->addFeedback<SoundFeedback>(art::GameSounds::tap(), AudioTrack::Sfx, 0.7f);
 
+    // ---- shown over the form when the saved progress is there but cannot be read
+    auto notice = image(root, "RecordNotice", palette::background);
+    fill(notice->gameObjectHandle());  // covers the form: no account can be made over the file
+    auto noticeGo = notice->gameObjectHandle();
+    auto noticeTitle = label(noticeGo, "Title", tr("Não foi possível usar o progresso salvo"), 72, palette::primary);
+    noticeTitle->setFontStyle(Text::FontStyle::Bold);
+    place(noticeTitle->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -420}, {-120, 260});
+    auto noticeText = label(noticeGo, "Text", tr("O arquivo foi mantido como está. Esta sessão joga sem salvar."), 52,
+                            palette::ink);
+    place(noticeText->gameObjectHandle(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -720}, {-160, 300});
+    auto playOn = pillButton(noticeGo, "Play", tr("Jogar sem salvar"), palette::primary, Color::white(), 64,
+                             &art::GameArt::play());
+    place(playOn.go(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -1400}, {880, 170});
+    noticeGo->setActive(false);
+
     auto blackScreen = curtain(root);
 
     // ---- managers
@@ -170,7 +186,7 @@ void buildInitializeScene(Scene&) {
     account->BlackScreen = blackScreen;
     account->Name = fieldText;
     auto managers = GameObject::create("Managers");
-    managers->addComponent<game::Initialize_StartManager>();
+    managers->addComponent<game::Initialize_StartManager>()->RecordNotice = noticeGo;
 
     // Weakly: the buttons belong to the form that owns these components.
     std::weak_ptr<game::Initialize_RandomName> weakNames = names.shared();
@@ -182,6 +198,10 @@ void buildInitializeScene(Scene&) {
     create.button->onClick.addPersistentListener([weakAccount] {
         playTap();
         if (auto a = weakAccount.lock(); a && !a->destroyed()) a->_CreateAccount();
+    });
+    playOn.button->onClick.addPersistentListener([weakAccount] {
+        playTap();
+        if (auto a = weakAccount.lock(); a && !a->destroyed()) toolkit::_SafeLoadScene::LoadScene(a->DirectGameOrMenu);
     });
     skip.button->onClick.addPersistentListener([weakAccount] {
         playTap();

@@ -130,7 +130,6 @@ DataFolder::DataFolder(std::optional<fs::path> dir) {
             writable_ = false;
             Log::error("data folder " + path_ + ": " + writeWhy + "; saving will fail");
         }
-        sweep();
         return;
     }
     Log::error("data folder '" + chosen.string() + "' is not usable: " + why);
@@ -146,11 +145,11 @@ DataFolder::DataFolder(std::optional<fs::path> dir) {
     }
     path_ = cleaned(fb);
     Log::warning("using the fallback data folder: " + path_);
-    sweep();
 }
 
-void DataFolder::sweep() const {
-    for (const auto& name : safe_file::removeLeftovers(fsPath()))
+void DataFolder::removeLeftovers(const std::vector<std::string>& own) const {
+    if (path_.empty()) return;
+    for (const auto& name : safe_file::removeLeftovers(fsPath(), own))
         Log::info("data folder: removed " + name + ", left by a write that never finished");
 }
 

@@ -5,11 +5,12 @@
 // writes (read-only, full) is still used, so the player's progress is read, with a logged error
 // that saving will fail. A folder that cannot be created is logged as an error and replaced by a
 // private fallback under the temp dir, one per user (also logged); when that is not usable
-// either there is no folder at all: path() is empty and nothing is saved. Temporaries left by
-// writes that never finished are removed at start-up.
+// either there is no folder at all: path() is empty and nothing is saved. The app removes the
+// temporaries its writes left unfinished (removeLeftovers) once its command line is accepted.
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.hpp"
 
@@ -41,8 +42,11 @@ public:
     // user's own folder and not a link; false with the reason.
     static bool preparePrivate(const std::filesystem::path& dir, std::string& why);
 
+    // Removes the leftovers of unfinished writes of the files named in `own` (file names in the
+    // folder, "prefs.json"), logged; nothing else. Before this process writes in the folder.
+    void removeLeftovers(const std::vector<std::string>& own) const;
+
 private:
-    void sweep() const;
 
     std::string path_;
     bool fallback_ = false;

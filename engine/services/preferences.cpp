@@ -19,10 +19,6 @@ Preferences::Preferences(fs::path folder) {
 }
 
 void Preferences::load() {
-    // Leftovers of writes that never reached their rename: the real file is still whole.
-    for (const auto& name : safe_file::removeLeftovers(file_.parent_path(), kFileName))
-        Log::info("preferences: removed an unfinished write " + name);
-
     std::vector<uint8_t> bytes;
     std::string why;
     switch (safe_file::read(file_, kMaxFileBytes, bytes, why)) {
@@ -30,8 +26,11 @@ void Preferences::load() {
             Log::warning("preferences: no " + file_.string() + " yet; starting empty");
             return;
         case safe_file::ReadStatus::Unreadable:
-            // Maybe a passing fault: the file is left as it is.
-            Log::error("preferences: " + file_.string() + " could not be read (" + why + "); starting empty");
+            // Maybe a passing fault, maybe a whole file we may not open: it is left as it is, and
+            // never written over with this session's values.
+            unreadable_ = true;
+            Log::error("preferences: " + file_.string() + " could not be read (" + why +
+                       "); it is kept as it is, starting empty, and changes are not saved");
             return;
         case safe_file::ReadStatus::TooLarge:
             why = "is too large";
@@ -82,7 +81,7 @@ void Preferences::save() {
     // Invalid UTF-8 in a string is replaced rather than throwing out of a setter.
     std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
-    if (file_.empty()) {
+    if (file_.empty() || unreadable_) {
         lastWriteOk_ = false;
         return;
     }

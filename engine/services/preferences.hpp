@@ -5,11 +5,13 @@
 //
 // Every change is written at once and safely (safe_file::replace: a temporary of its own, synced,
 // renamed over "prefs.json"), so a crash leaves the old or the new file, never half of one.
-// Leftover temporaries are removed at load. A missing or corrupt file starts the store empty
-// with a logged warning; a corrupt one, or one larger than kMaxFileBytes, is kept aside as
-// "prefs.json.corrupt-<time>". A file that cannot be read is left alone (logged as an error).
-// A failed write is logged as an error; the value still holds in memory for this run. Without a
-// data folder (an empty path) the store lives in memory only.
+// Leftover temporaries are removed by the data folder's start-up sweep. A missing or corrupt
+// file starts the store empty with a logged warning; a corrupt one, or one larger than kMaxFileBytes, is kept aside as
+// "prefs.json.corrupt-<time>". A file that is there but cannot be read (no access, a read
+// error, not a file) is left alone (logged as an error) and never written over: the store then
+// lives in memory only for this run. A failed write is logged as an error; the value still
+// holds in memory for this run. Without a data folder (an empty path) the store lives in memory
+// only.
 // Main thread only.
 #include <cstdint>
 #include <filesystem>
@@ -54,6 +56,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
     bool lastWriteOk_ = true;
+    bool unreadable_ = false;  // the file is there but could not be read: it is not replaced
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTmpMark = ".tmp-";
+constexpr int kTmpTries = 1000;  // temporary names tried before a save gives up
 
 std::string errnoText() { return std::strerror(errno); }
 
@@ -54,14 +55,17 @@ std::string timestamp() {
     return buf;
 }
 
-// The writer's pid in a "<name>.tmp-<pid>-<n>" name; none when the name is not of that form.
-std::optional<pid_t> tmpOwner(std::string_view name) {
-    const size_t mark = name.rfind(kTmpMark);
-    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
-    std::string_view rest = name.substr(mark + kTmpMark.size());
+// The writer's pid when `name` is "<of>.tmp-<pid>-<n>", the name replace() gives its temporaries.
+std::optional<pid_t> tmpOwner(std::string_view name, std::string_view of) {
+    if (!name.starts_with(of) || !name.substr(of.size()).starts_with(kTmpMark)) return std::nullopt;
+    std::string_view rest = name.substr(of.size() + kTmpMark.size());
     long pid = 0;
     auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
     if (ec != std::errc() || pid <= 0 || end == rest.data() + rest.size() || *end != '-') return std::nullopt;
+    rest = rest.substr(static_cast<size_t>(end - rest.data()) + 1);
+    unsigned long n = 0;
+    auto [nEnd, nEc] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
+    if (nEc != std::errc() || nEnd != rest.data() + rest.size()) return std::nullopt;
     return static_cast<pid_t>(pid);
 }
 
@@ -71,10 +75,16 @@ bool alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 bool replace(const fs::path& target, std::string_view data, std::string& why) {
     static std::atomic<unsigned> counter{0};
-    fs::path tmp = target;
-    tmp += std::string(kTmpMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    // O_EXCL: never through a planted link, never over another writer's temporary.
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    fs::path tmp;
+    int fd = -1;
+    // A name in use (a leftover of an earlier life with this pid, a planted link) is skipped.
+    for (int tries = 0; fd < 0 && tries < kTmpTries; ++tries) {
+        tmp = target;
+        tmp += std::string(kTmpMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        // O_EXCL: never through a planted link, never over another writer's temporary.
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         why = "cannot create " + tmp.string() + ": " + errnoText();
         return false;
@@ -234,18 +244,23 @@ std::optional<fs::path> moveAside(const fs::path& file, const std::string& tag, 
     }
 }
 
-std::vector<std::string> removeLeftovers(const fs::path& folder, std::string_view of) {
+std::vector<std::string> removeLeftovers(const fs::path& folder, const std::vector<std::string>& own) {
     std::vector<std::string> removed;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!of.empty() && !(name.starts_with(of) && name.size() > of.size() && name[of.size()] == '.')) continue;
-        const bool oldStyle = name.size() > 4 && name.ends_with(".tmp");
-        const auto owner = tmpOwner(name);
-        if (!oldStyle && (!owner || alive(*owner))) continue;
-        std::error_code typeEc;
-        const auto type = it->symlink_status(typeEc).type();
-        if (typeEc || (type != fs::file_type::regular && type != fs::file_type::symlink)) continue;
+        bool leftover = false;
+        for (const auto& of : own) {
+            if (of.empty()) continue;
+            if (name == of + ".tmp") leftover = true;  // an older build's fixed name
+            // This process writes nothing before the sweep: its own id there is of an earlier life.
+            else if (auto owner = tmpOwner(name, of)) leftover = *owner == ::getpid() || !alive(*owner);
+            if (leftover) break;
+        }
+        if (!leftover) continue;
+        // Only what a write of ours makes: a regular file of this user, not a link or a folder.
+        struct stat st{};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
         if (::unlink(it->path().c_str()) == 0) removed.push_back(name);
     }
     return removed;

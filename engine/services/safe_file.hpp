@@ -11,7 +11,7 @@
 // - moveAside() renames a file to a time-stamped name that no earlier copy holds;
 // - removeLeftovers() removes temporaries of writes that never reached their rename.
 // Temporaries are named "<target>.tmp-<pid>-<n>", so two processes on one folder never collide
-// and a leftover tells whether its writer is still alive.
+// and a leftover tells whether its writer is still alive; a name already in use is skipped.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -65,9 +65,11 @@ ReadStatus read(const std::filesystem::path& file, std::uintmax_t maxBytes, std:
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, const std::string& tag,
                                                std::string& why);
 
-// Removes, in `folder`, the temporaries of writes whose process is gone and the plain
-// "<name>.tmp" files older builds left, of every file or only of the file named `of`; the
-// names removed.
-std::vector<std::string> removeLeftovers(const std::filesystem::path& folder, std::string_view of = {});
+// Removes, in `folder`, what unfinished writes of the files named in `own` left behind:
+// "<own>.tmp-<pid>-<n>" whose process is gone or is this very process, and the plain
+// "<own>.tmp" older builds left; only regular files of this user. Every other name is left
+// alone. Run it before this process writes in the folder: a temporary carrying this process's
+// id is then of an earlier life with the same id. The names removed.
+std::vector<std::string> removeLeftovers(const std::filesystem::path& folder, const std::vector<std::string>& own);
 
 }  // namespace engine::safe_file

@@ -57,7 +57,12 @@ void Initialize_BTCreateAccount::_SetSaveAccount(const std::optional<std::string
     else
         engine::Log::error("Initialize_BTCreateAccount: Name is not set", objectName());
 
-    if (!Sm_RecordFile::_Save(_PlayerSaveData::_Create(name, gender)))
+    // A record that is there but cannot be read may be whole: a fresh one never replaces it.
+    if (Sm_RecordFile::read().state == Sm_RecordFile::State::Unusable)
+        engine::Log::error("Initialize_BTCreateAccount: the saved progress cannot be used; it is kept and no new record "
+                           "is written over it",
+                           objectName());
+    else if (!Sm_RecordFile::_Save(_PlayerSaveData::_Create(name, gender)))
         engine::Log::error("Initialize_BTCreateAccount: the player record was not written; the game goes on",
                            objectName());
 

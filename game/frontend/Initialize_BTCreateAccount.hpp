@@ -1,8 +1,8 @@
 #pragma once
 // The account form's actions: create (the typed name, or a nickname when it is empty, and the
 // gender chosen in the selection group "Gender") or skip (gender "O"). Either switches music and
-// effects on, writes a fresh player record and closes the black curtain; once it has closed,
-// DirectGameOrMenu is loaded.
+// effects on, writes a fresh player record (never over a record file that is there but cannot
+// be read) and closes the black curtain; once it has closed, DirectGameOrMenu is loaded.
 // Scene builder: set BlackScreen and Name before the object wakes (Name may be the text
 // component of the form's input field: the name is then read and written through the field);
 // bind the create button to _CreateAccount and the skip button to _SkipCreateAccount. The

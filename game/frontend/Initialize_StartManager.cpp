@@ -10,8 +10,14 @@
 namespace game {
 
 void Initialize_StartManager::start() {
-    const auto record = Sm_RecordFile::_Load();
-    toolkit::_Object::_IfNotNullDo(record, [this] { toolkit::_SafeLoadScene::LoadScene(MenuNameScene); });
+    const auto reading = Sm_RecordFile::read();
+    toolkit::_Object::_IfNotNullDo(reading.record, [this] { toolkit::_SafeLoadScene::LoadScene(MenuNameScene); });
+    if (reading.state == Sm_RecordFile::State::Unusable) {
+        engine::Log::error("Initialize_StartManager: the saved progress cannot be used; the file is kept as it is and "
+                           "this session plays without saving",
+                           objectName());
+        if (RecordNotice) RecordNotice->setActive(true);
+    }
     if (auto& canvas = toolkit::_Canvas::_(); canvas) {
         if (auto fade = canvas->_Get<toolkit::Sp_Transition_Fade>()) fade->_RunFade(true);
     } else {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "game/frontend/Sm_RecordFile.hpp"
+#include "toolkit/core/_SaveLoad.hpp"
 
 namespace game {
 
@@ -16,6 +17,7 @@ std::optional<_PlayerSaveData> Sm_Save::_PlayerSave() const {
 }
 
 void Sm_Save::TestAddLevel() {
+    const auto lock = toolkit::_SaveLoad::lockForChange();
     auto record = _PlayerSave();
     if (!record) {
         engine::Log::error("Sm_Save: there is no player record to add a level to", objectName());

@@ -23,6 +23,7 @@ std::optional<_PlayerSaveData> WS_SaveManager::_PlayerSave() const {
 bool WS_SaveManager::_AddTrophy(int32_t Level) { return _AddWin(Level, false); }
 
 bool WS_SaveManager::_AddWin(int32_t Level, bool WithClock) {
+    const auto lock = toolkit::_SaveLoad::lockForChange();
     auto record = _PlayerSave();
     if (!record) {
         logNoRecord(WithClock ? "o troféu e o relógio" : "o troféu", Level, WithClock);
@@ -36,6 +37,7 @@ bool WS_SaveManager::_AddWin(int32_t Level, bool WithClock) {
 }
 
 bool WS_SaveManager::_AddClock(int32_t Level) {
+    const auto lock = toolkit::_SaveLoad::lockForChange();
     auto record = _PlayerSave();
     if (!record) {
         logNoRecord("o relógio", Level);

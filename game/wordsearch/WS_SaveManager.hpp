@@ -1,6 +1,7 @@
 #pragma once
 // The level scene's access to the player record: every call loads the record file afresh,
-// and every award is a whole load-change-save cycle. No copy is kept between calls.
+// and every award is a whole load-change-save cycle under the data folder's lock, so two
+// games on one folder never lose each other's wins. No copy is kept between calls.
 // Scene builder: add one anywhere in the level scene; it has no fields.
 //   game::WS_SaveManager::_()->_AddTrophy(3);
 #include <cstdint>

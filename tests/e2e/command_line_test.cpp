@@ -6,6 +6,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "AppRun.hpp"
@@ -215,5 +216,86 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "is empty"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A pid that no process holds any more.
+pid_t goneProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(E2eCommandLine, TheStartUpSweepTakesOnlyTheGamesOwnLeftoversOnceTheLineIsAccepted) {
+    e2e::App app;
+    const std::string gone = std::to_string(goneProcess());
+    const fs::path data = app.dataDir();
+    struct Leftover {
+        std::string name;
+        bool ours;
+    };
+    const std::vector<Leftover> files{
+        {"notes.tmp", false},  // `--data-dir ~`: the user's own files
+        {"photo.jpg.tmp-" + gone + "-0", false},
+        {"draft.tmp-" + gone + "-1", false},
+        {"SaveChar.dat.tmp", true},
+        {"SaveChar.dat.tmp-" + gone + "-1", true},
+        {"prefs.json.tmp-" + gone + "-0", true},
+        {"DemoIA.dat.tmp-" + gone + "-2", true},
+    };
+    fs::create_directories(data);
+    for (const auto& f : files) {
+        std::ofstream(data / f.name) << "x";
+    }
+    const std::vector<std::string> base{"--headless", "--frames", "2", "--data-dir", data.string()};
+    for (const auto& refused :
+         {std::vector<std::string>{"--lang", "Klingon"}, {"--scene", "Nowhere"}, {"--dump", "no/such/folder/d.txt"}}) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), refused.begin(), refused.end());
+        auto r = app.run(args);
+        EXPECT_EQ(r.exitCode, 2) << r.report();
+        for (const auto& f : files) EXPECT_TRUE(fs::exists(data / f.name)) << f.name << " after " << refused[0];
+    }
+    auto r = app.run(base);
+    ASSERT_TRUE(r.ok()) << r.report();
+    for (const auto& f : files) EXPECT_EQ(fs::exists(data / f.name), !f.ours) << f.name;
+}
+
+// The same pid in a later life (a sandbox that always gives it): the shell names leftovers
+// with its own pid and then becomes the game, which must still save at once.
+TEST(E2eCommandLine, LeftoversCarryingTheGamesOwnPidNeverStopItsFirstSave) {
+    e2e::App app;
+    const fs::path data = app.dataDir();
+    fs::create_directories(data);
+    const fs::path script = app.file("account.jsonl");
+    e2e::writeScript(script, {e2e::tap(10, "Canvas/Form/Name"), e2e::typeText(11, "Ana"), e2e::tap(12, "Canvas/Create")});
+    // Numbers 0 to 2 belong to another user (root only): the sweep keeps them, the saves skip them;
+    // number 3 is the game's own from its earlier life: the sweep removes it.
+    const std::string plant =
+        "d=\"$1\"; echo $$; for f in prefs.json SaveChar.dat; do for n in 0 1 2 3; do echo old > \"$d/$f.tmp-$$-$n\"; "
+        "done; [ \"$(id -u)\" = 0 ] && chown 65534 \"$d/$f.tmp-$$-0\" \"$d/$f.tmp-$$-1\" \"$d/$f.tmp-$$-2\"; done; "
+        "shift; exec \"$@\"";
+    auto r = e2e::runProcess("/bin/sh",
+                             {"-c", plant, "sh", data.string(), WS_APP_BINARY, "--headless", "--frames", "16",
+                              "--data-dir", data.string(), "--input", script.string()},
+                             app.dir(), {"PATH=/usr/bin:/bin", "HOME=" + app.dir().string()}, 60, app.file("same-pid"));
+    ASSERT_TRUE(r.ok()) << r.report();
+    const std::string pid = r.out.substr(0, r.out.find('\n'));
+    EXPECT_THAT(r.err, ::testing::Not(HasSubstr("File exists"))) << r.report();
+    EXPECT_THAT(r.err, ::testing::Not(HasSubstr("not saved"))) << r.report();
+    EXPECT_TRUE(fs::is_regular_file(data / "SaveChar.dat")) << r.report();
+    EXPECT_TRUE(fs::is_regular_file(data / "prefs.json")) << r.report();
+    for (const char* f : {"prefs.json", "SaveChar.dat"}) {
+        EXPECT_FALSE(fs::exists(data / (std::string(f) + ".tmp-" + pid + "-3"))) << f;
+        if (::geteuid() == 0) {
+            EXPECT_TRUE(fs::exists(data / (std::string(f) + ".tmp-" + pid + "-0"))) << f;
+        }
+    }
+}
 
 }  // namespace

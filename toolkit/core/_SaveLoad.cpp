@@ -65,6 +65,17 @@ std::optional<std::string> _SaveLoad::_FullPath(const std::string& PathName) {
     return full;
 }
 
+std::optional<engine::FolderLock> _SaveLoad::lockForChange() {
+    const engine::DataFolder* folder =
+        engine::Engine::exists() ? engine::Engine::current().findService<engine::DataFolder>() : nullptr;
+    if (!folder || folder->path().empty()) return std::nullopt;
+    engine::FolderLock lock(folder->fsPath());
+    if (lock.locked()) return lock;
+    engine::Log::error("_SaveLoad: the data folder " + folder->path() + " could not be locked (" + lock.why() +
+                       "); the record is changed without the lock");
+    return std::nullopt;
+}
+
 bool _SaveLoad::writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::string why;
     if (engine::safe_file::replace(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), why))
@@ -87,7 +98,7 @@ _SaveLoad::_LoadStatus _SaveLoad::readFile(const std::string& PathName, std::str
         case engine::safe_file::ReadStatus::TooLarge: break;
     }
     logLoadFailure(path, why);
-    return _LoadStatus::Failed;
+    return _LoadStatus::Unreadable;
 }
 
 void _SaveLoad::logSaveFailure(const std::string& path, const std::string& why) {

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/services/folder_lock.hpp"
 #include "toolkit/nrbf/NrbfGraph.hpp"
 #include "toolkit/nrbf/NrbfReader.hpp"
 #include "toolkit/nrbf/NrbfResult.hpp"
@@ -38,9 +39,11 @@ public:
     // Larger files are refused unread: no record of this game comes near it.
     static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
 
-    // Failed: the file could not be read (refused name, no access, read error, too large);
+    // Unreadable: the file is there but could not be read (no access, a read error, not a
+    // file, too large): it may be whole, so it must not be written over;
+    // Failed: there is nothing to read (a refused name, no data folder);
     // Corrupt: it was read whole and did not decode as a record of this type.
-    enum class _LoadStatus { Loaded, Missing, Failed, Corrupt };
+    enum class _LoadStatus { Loaded, Missing, Failed, Corrupt, Unreadable };
     template <class T>
     struct _LoadResult {
         _LoadStatus status = _LoadStatus::Failed;
@@ -78,7 +81,7 @@ public:
         return std::move(result.record);
     }
 
-    // As _Load, telling a missing file, a failed read and a corrupt file apart.
+    // As _Load, telling a missing file, an unreadable one, a refused name and a corrupt file apart.
     template <SaveLoadRecord T>
     static _LoadResult<T> _TryLoad(const std::string& PathName = "Data") {
         std::string path;
@@ -106,6 +109,12 @@ public:
     // The record file's full path for PathName; none (logged as an error) when the name is
     // refused or the engine has no data folder.
     static std::optional<std::string> _FullPath(const std::string& PathName);
+
+    // The data folder's lock, for a load-change-save: held while the result lives, another
+    // process's save cannot fall between the load and the save (so neither loses the other's
+    // change). None (logged) when there is no folder or it could not be locked in time: the
+    // change then goes on without it.
+    static std::optional<engine::FolderLock> lockForChange();
 
 private:
     static bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -37,6 +37,8 @@ int Ft_IAManager::beginGeneration(std::shared_ptr<_IA_DNA> model, std::string pa
     BestDNAByFt[0] = std::move(model);
 
     auto stored = _SaveLoad::_TryLoad<_IA_DNA>(Path);
+    // A file that is there but cannot be read may hold the best DNA so far: it is never replaced.
+    fileUnreadable_ = stored.status == _SaveLoad::_LoadStatus::Unreadable;
     if (stored.status == _SaveLoad::_LoadStatus::Loaded) {
         BestDNAByFt[0] = std::make_shared<_IA_DNA>(std::move(*stored.record));
     } else if (stored.status != _SaveLoad::_LoadStatus::Missing) {  // unreadable or not a DNA
@@ -101,6 +103,13 @@ void Ft_IAManager::_CompareDNA(const std::shared_ptr<_IA_DNA>& DnaHere, bool Big
 
 void Ft_IAManager::SaveDNA(const std::shared_ptr<_IA_DNA>& dnaHere) {
     if (BestDNAByFt.empty()) BestDNAByFt.resize(1);
+    if (fileUnreadable_) {
+        engine::Log::error(std::string(kFileError) + " (Ft_IAManager: the DNA file \"" + Path +
+                           "\" could not be read; it is kept as it is and the new father is not saved)");
+        BestDNAByFt[0] = dnaHere->clone();
+        engine::Log::info("Nasce um novo pai mais inteligente! " + fitnessText(BestDNAByFt[0]->_Fitness));
+        return;
+    }
     if (!_SaveLoad::_Save(*dnaHere, Path)) engine::Log::error(kFileError);
     auto stored = _SaveLoad::_TryLoad<_IA_DNA>(Path);
     if (stored.status == _SaveLoad::_LoadStatus::Loaded) {

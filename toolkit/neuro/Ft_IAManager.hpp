@@ -8,6 +8,8 @@
 // A game derives its manager from this class and calls the protected operations. Every file
 // error is logged as "Arquivo em uso" (the cause beside it) and the generation goes on with the
 // father it had. With no father at all (no model, no file), the first son to report becomes it.
+// A DNA file that is there but cannot be read is never written over: better sons become the
+// father for this generation only.
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +83,8 @@ private:
     void mutateSon(I_IADecisions* agent);
     void endInit();
     void reload();
+
+    bool fileUnreadable_ = false;  // the DNA file is there but could not be read: never replaced
 };
 
 }  // namespace toolkit

@@ -273,3 +273,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A record file that is there but cannot be read (too large to be a record: the size cap refuses
+// it unread) is kept: the notice covers the form, and playing on writes nothing over it.
+TEST(FrontUnusableRecord, TheNoticeCoversTheFormAndPlayingOnKeepsTheFile) {
+    e2e::App app;
+    fs::create_directories(app.dataDir());
+    writeBytes(recordFile(app), "");
+    fs::resize_file(recordFile(app), (std::uintmax_t{64} << 20) + 1);  // sparse
+
+    // Taps on the form's places and on the notice's button.
+    auto r = app.play({.frames = kOpen + 30,
+                       .input = {e2e::tap(kFormReady, kCreate), e2e::tap(kFormReady + 2, kSkip),
+                                 e2e::tap(kOpen, "Canvas/RecordNotice/Play")},
+                       .shot = "01-notice"});
+    ASSERT_TRUE(r.ok()) << r.report();
+    EXPECT_THAT(r.err, HasSubstr("the saved progress cannot be used")) << r.report();
+    EXPECT_EQ(r.dump.scenes().front(), "Game_1") << r.dump.text();
+    EXPECT_EQ(fs::file_size(recordFile(app)), (std::uintmax_t{64} << 20) + 1);
+    for (auto& e : fs::directory_iterator(app.dataDir()))
+        EXPECT_TRUE(e.path().filename() == "SaveChar.dat" || e.path().filename().string().rfind("SaveChar", 0) != 0)
+            << e.path();
+
+    auto notice = app.play({.frames = kOpen, .shot = "02-notice"});
+    ASSERT_TRUE(notice.ok()) << notice.report();
+    auto shown = notice.dump.find("Canvas/RecordNotice");
+    ASSERT_TRUE(shown) << notice.dump.text();
+    EXPECT_TRUE(shown->active());
+}
+
+}  // namespace

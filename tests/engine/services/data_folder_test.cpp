@@ -162,12 +162,15 @@ TEST_F(DataFolderTest, AFolderThatTakesNoWritesIsStillUsedForReading) {
     EXPECT_EQ(files, std::vector<fs::path>{asked / "SaveChar.dat"});  // no probe left behind
 }
 
-TEST_F(DataFolderTest, LeftoverTemporariesAreRemovedAtStartUp) {
+TEST_F(DataFolderTest, LeftoverTemporariesAreRemovedWhenTheAppSweeps) {
     fs::path asked = tmp / "data";
     for (const char* name : {"SaveChar.dat.tmp", "prefs.json.tmp", "SaveChar.dat"})
         testsupport::writeFile(asked / name, "x");
     LogCapture log;
     DataFolder folder(asked);
+    // Not while the folder is chosen: the app sweeps once its command line is accepted.
+    EXPECT_TRUE(fs::exists(asked / "SaveChar.dat.tmp"));
+    folder.removeLeftovers({"SaveChar.dat", "prefs.json"});
     EXPECT_FALSE(fs::exists(asked / "SaveChar.dat.tmp"));
     EXPECT_FALSE(fs::exists(asked / "prefs.json.tmp"));
     EXPECT_TRUE(fs::exists(asked / "SaveChar.dat"));

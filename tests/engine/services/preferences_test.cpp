@@ -8,6 +8,7 @@
 
 #include "engine/core/log.hpp"
 #include "tests/support/temp_dir.hpp"
+#include "tests/support/unreadable.hpp"
 
 using namespace engine;
 using testsupport::readFile;
@@ -70,9 +71,42 @@ TEST_F(PreferencesTest, LeftoverTmpFromACrashDoesNotBreakLoading) {
         writeFile(dir / "prefs.json.tmp", R"({"WordSearchLevel": 99, "half-writ)");
         Preferences p(dir.path());
         EXPECT_EQ(p.getInt("WordSearchLevel", -1), c.withGoodFile ? 4 : -1);
-        EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
         p.setInt("x", 1);
         EXPECT_EQ(Preferences(dir.path()).getInt("x"), 1);
+    }
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverReplaced) {
+    const std::string kept = R"({"WordSearchLevel": 12, "MusicVolume": 0, "Language": "English"})";
+    struct Case {
+        const char* what;
+        bool folder;  // a folder in its place, else a file it may not open
+    };
+    for (const auto& c : {Case{"no permission to read", false}, Case{"a folder in its place", true}}) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        if (c.folder) {
+            fs::create_directories(dir / "prefs.json/inner");
+        } else {
+            writeFile(dir / "prefs.json", kept);
+            testsupport::chmodNone(dir / "prefs.json");
+        }
+        // 0: started empty and saved nothing; 1: a value was written over the file.
+        const int rc = testsupport::runUnprivileged(dir.path(), [&] {
+            Log::setStderr(false);
+            Preferences p(dir.path());
+            if (p.hasKey("WordSearchLevel")) return 2;
+            p.setInt("WordSearchLevel", 1);
+            p.setString("Language", "Português");
+            return p.lastWriteOk() || p.getInt("WordSearchLevel") != 1 ? 1 : 0;
+        });
+        EXPECT_EQ(rc, 0);
+        if (!c.folder) {
+            EXPECT_EQ(readFile(dir / "prefs.json"), kept);
+        }
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"prefs.json"});  // nothing aside, no temporary left
     }
 }
 

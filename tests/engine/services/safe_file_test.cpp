@@ -80,44 +80,83 @@ TEST(SafeFile, TwoWritersOnOneFileNeverShareATemporary) {
     EXPECT_EQ(names(tmp.path()), std::vector<std::string>{"SaveChar.dat"});
 }
 
-TEST(SafeFile, LeftoversOfWritersThatAreGoneAreRemoved) {
+TEST(SafeFile, OnlyLeftoversOfTheGamesOwnFilesAreRemoved) {
     TempDir tmp;
     const std::string dead = std::to_string(deadPid());
     const std::string self = std::to_string(::getpid());
+    const std::string live = std::to_string(::getppid());
+    writeFile(tmp / "victim", "keep me");
     struct Case {
         std::string name;
         bool removed;
+        std::function<void(const fs::path&)> make = [](const fs::path& p) { writeFile(p, "x"); };
+        bool rootOnly = false;
     };
     const std::vector<Case> cases{
         {"SaveChar.dat.tmp", true},                    // an older build's fixed name
         {"prefs.json.tmp", true},
         {"SaveChar.dat.tmp-" + dead + "-0", true},     // its writer is gone
-        {"prefs.json.tmp-" + self + "-3", false},      // a write still under way
+        {"prefs.json.tmp-" + self + "-3", true},       // this pid's earlier life
+        {"prefs.json.tmp-" + live + "-3", false},      // a write still under way elsewhere
         {"SaveChar.dat.corrupt-20250101-101010", false},
         {"SaveChar.dat", false},
-        {"notes.tmp-x-1", false},
+        {"notes.tmp", false},                          // the user's own files
+        {"photo.jpg.tmp-" + dead + "-0", false},
+        {"report.tmp-" + dead + "-1", false},
+        {"SaveChar.dat.tmp-" + dead + "-0x", false},   // not a name the game makes
+        {"SaveChar.dat.tmp-" + dead + "-1", false,     // another user's
+         [](const fs::path& p) {
+             writeFile(p, "x");
+             ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+         },
+         true},
+        {"prefs.json.tmp-" + dead + "-2", false,       // a link: only files of our writes go
+         [&](const fs::path& p) { fs::create_symlink(tmp / "victim", p); }},
+        {"prefs.json.tmp-" + dead + "-4", false, [](const fs::path& p) { fs::create_directories(p); }},
     };
-    for (const auto& c : cases) writeFile(tmp / c.name, "x");
-    fs::create_directories(tmp / "folder.tmp");  // only files are removed
-
-    auto removed = safe_file::removeLeftovers(tmp.path());
-    std::sort(removed.begin(), removed.end());
     std::vector<std::string> expected;
     for (const auto& c : cases) {
-        EXPECT_EQ(fs::exists(tmp / c.name), !c.removed) << c.name;
+        if (c.rootOnly && ::geteuid() != 0) continue;
+        c.make(tmp / c.name);
         if (c.removed) expected.push_back(c.name);
     }
+
+    auto removed = safe_file::removeLeftovers(tmp.path(), {"SaveChar.dat", "prefs.json"});
+    std::sort(removed.begin(), removed.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(removed, expected);
-    EXPECT_TRUE(fs::is_directory(tmp / "folder.tmp"));
+    for (const auto& c : cases) {
+        if (c.rootOnly && ::geteuid() != 0) continue;
+        EXPECT_EQ(fs::exists(fs::symlink_status(tmp / c.name)), !c.removed) << c.name;
+    }
+    EXPECT_EQ(readFile(tmp / "victim"), "keep me");
 }
 
-TEST(SafeFile, LeftoversCanBeLimitedToOneFile) {
+TEST(SafeFile, ATemporaryNameInUseIsSkippedForTheNext) {
     TempDir tmp;
-    writeFile(tmp / "prefs.json.tmp", "x");
-    writeFile(tmp / "SaveChar.dat.tmp", "x");
-    EXPECT_EQ(safe_file::removeLeftovers(tmp.path(), "prefs.json"), std::vector<std::string>{"prefs.json.tmp"});
-    EXPECT_TRUE(fs::exists(tmp / "SaveChar.dat.tmp"));
+    const fs::path target = tmp / "SaveChar.dat";
+    writeFile(tmp / "victim", "keep me");
+    // A failed write names its temporary: the next ones take the numbers after it.
+    std::string why;
+    ASSERT_FALSE(safe_file::replace(tmp / "missing/x", "", why));
+    const std::string mark = ".tmp-" + std::to_string(::getpid()) + "-";
+    const size_t at = why.find(mark);
+    ASSERT_NE(at, std::string::npos) << why;
+    const unsigned next = static_cast<unsigned>(std::stoul(why.substr(at + mark.size()))) + 1;
+    // Leftovers of an earlier life with this very pid, and a planted link, at those numbers.
+    std::vector<fs::path> planted;
+    for (unsigned n = next; n < next + 4; ++n) {
+        planted.push_back(tmp / ("SaveChar.dat" + mark + std::to_string(n)));
+        if (n == next + 1)
+            fs::create_symlink(tmp / "victim", planted.back());
+        else
+            writeFile(planted.back(), "old");
+    }
+    ASSERT_TRUE(safe_file::replace(target, "record", why)) << why;
+    EXPECT_EQ(readFile(target), "record");
+    for (const auto& p : planted) EXPECT_TRUE(fs::exists(fs::symlink_status(p))) << p;
+    EXPECT_EQ(readFile(tmp / "victim"), "keep me");
+    EXPECT_EQ(readFile(planted.front()), "old");
 }
 
 TEST(SafeFile, ReadTellsMissingUnreadableAndTooLargeApart) {

@@ -270,7 +270,7 @@ TEST_F(InitializeTest, AnUnreadableRecordIsMovedAsideAndTheFormIsShown) {
     }
 }
 
-TEST_F(InitializeTest, ARecordThatCannotBeOpenedIsNeverMovedAside) {
+TEST_F(InitializeTest, ARecordThatCannotBeOpenedIsKeptAndNeverReplaced) {
     saveRecord(game::_PlayerSaveData::_Create("Ana", "F"));
     const auto valid = gametest::readText(recordPath());
     struct Case {
@@ -296,10 +296,27 @@ TEST_F(InitializeTest, ARecordThatCannotBeOpenedIsNeverMovedAside) {
         std::filesystem::remove_all(recordPath());
         c.make();
         log.clear();
+        const auto type = std::filesystem::symlink_status(recordPath()).type();
+        const auto size = type == std::filesystem::file_type::regular ? std::filesystem::file_size(recordPath()) : 0;
         launch();
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(recordPath())));
         for (auto& f : dataFiles()) EXPECT_EQ(f.rfind("SaveChar.dat.corrupt-", 0), std::string::npos) << f;
         EXPECT_TRUE(log.contains(engine::LogLevel::Error, "could not be read"));
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "the saved progress cannot be used"));
+        EXPECT_EQ(scene(), "Initialize");
+
+        // Neither form action writes a fresh record over it; the game still goes on.
+        runSeconds(1);
+        form->_CreateAccount();
+        form->_SkipCreateAccount();
+        runSeconds(1);
+        EXPECT_EQ(scene(), "Game_1");
+        EXPECT_EQ(std::filesystem::symlink_status(recordPath()).type(), type);
+        if (type == std::filesystem::file_type::regular) {
+            EXPECT_EQ(std::filesystem::file_size(recordPath()), size);
+        }
+        for (auto& f : dataFiles()) EXPECT_TRUE(f == "SaveChar.dat" || f.rfind("SaveChar", 0) != 0) << f;
+        engine.loadSceneNow("Initialize");  // back to the form for the next case
     }
     std::filesystem::remove_all(recordPath());
 }

@@ -1,5 +1,7 @@
 // The level scene's awards: each a whole load-change-save of the record file.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -25,6 +27,37 @@ protected:
     }
     engine::Handle<WS_SaveManager> manager;
 };
+
+TEST_F(SaveManagerTest, TwoGamesOnOneFolderNeverLoseAWin) {
+    saveRecord(_PlayerSaveData::_Create("Ana", "F"));
+    constexpr int kWins = 120;  // each; the saves of the two overlap many times over
+    std::vector<pid_t> games;
+    for (int game = 0; game < 2; ++game) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failed = 0;
+            for (int i = 0; i < kWins; ++i)
+                if (!WS_SaveManager::_()->_AddWin(10 + 2 * i + game, i % 2 == 0)) ++failed;
+            ::_exit(failed > 0 ? 1 : 0);
+        }
+        games.push_back(child);
+    }
+    for (pid_t g : games) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(g, &status, 0), g);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const auto record = loadRecord();
+    ASSERT_TRUE(record);
+    int lost = 0;
+    for (int i = 0; i < kWins; ++i)
+        for (int game = 0; game < 2; ++game)
+            if (auto level = record->_GetLevel(10 + 2 * i + game);
+                !level || !level->_LevelComplete || level->_HasClock != (i % 2 == 0))
+                ++lost;
+    EXPECT_EQ(lost, 0) << "wins lost of " << 2 * kWins;
+}
 
 TEST_F(SaveManagerTest, AwardsFollowTheWinsAndNeverLowerTheCounts) {
     struct Row {

@@ -167,15 +167,15 @@ TEST_F(SaveLoadTest, UnreadableFilesGiveNoRecordAndStayAsTheyAre) {
         {"record of an older shape (member missing)",
          [](const fs::path& p) { writeFile(p, bytesOf(recordGraph("TestRecord", "Rute", std::nullopt, std::nullopt))); },
          Status::Corrupt},
-        {"a folder in the file's place", [](const fs::path& p) { fs::create_directories(p); }, Status::Failed},
+        {"a folder in the file's place", [](const fs::path& p) { fs::create_directories(p); }, Status::Unreadable},
         {"a pipe in the file's place", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         Status::Failed},
+         Status::Unreadable},
         {"too large to be a record",
          [](const fs::path& p) {
              writeFile(p, "");
              fs::resize_file(p, _SaveLoad::kMaxFileBytes + 1);  // sparse: no real bytes written
          },
-         Status::Failed},
+         Status::Unreadable},
     };
     const TestRecord base{"base", std::nullopt, 0};
     for (const auto& c : cases) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/services/data_folder.hpp"
+#include "toolkit/core/_SaveLoad.hpp"
 #include "toolkit/neuro/Ft_IAManager.hpp"
 #include "toolkit/neuro/_IA_AuxStart.hpp"
 
@@ -269,6 +272,41 @@ TEST_F(GenerationManager, AForeignOrUnreachableFileIsAFileInUseAndTheModelFather
     EXPECT_FALSE(fs::exists(temp.path() / "dna.dat"));
     EXPECT_EQ(m->father()->_Fitness, 3.0f);
     EXPECT_EQ(testsupport::readFile(file()), record);
+}
+
+TEST_F(GenerationManager, ADnaFileThatCannotBeReadIsNeverReplaced) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases{
+        {"too large to read", [&] {
+             testsupport::writeFile(file(), "");
+             fs::resize_file(file(), toolkit::_SaveLoad::kMaxFileBytes + 1);  // sparse
+         }},
+        {"a folder in its place", [&] { fs::create_directories(file() / "inner"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file());
+        c.make();
+        const auto before = fs::status(file()).type();
+        log.clear();
+        auto m = newManager();
+        m->NumberOfSons = 2;
+        m->init(nullptr);
+        auto son = network(5);
+        m->_CompareDNA(son, true);  // no father: the son becomes it, in memory only
+        ASSERT_TRUE(m->father());
+        EXPECT_EQ(m->father()->_Fitness, 5.0f);
+        EXPECT_EQ(fs::status(file()).type(), before);
+        if (before == fs::file_type::regular) {
+            EXPECT_EQ(fs::file_size(file()), toolkit::_SaveLoad::kMaxFileBytes + 1);
+        }
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "is not saved"));
+        for (auto& e : fs::directory_iterator(file().parent_path()))
+            EXPECT_EQ(e.path(), file()) << "left beside it";
+    }
 }
 
 TEST_F(GenerationManager, AFailedSaveKeepsTheLastGoodFatherOrElseTheSonsCopy) {

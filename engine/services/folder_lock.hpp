@@ -1,0 +1,33 @@
+#pragma once
+// FolderLock: an advisory lock (flock) on a folder, held by one process at a time while the
+// object lives. Processes that hold it around a load-change-save of a file in the folder never
+// write back a copy that misses another's change. Held only for such a change: a few file
+// operations. The wait is bounded, so a holder that never lets go (a stopped process) costs at
+// most `wait`; locked() then says the lock is not held, with the reason, and the caller goes on
+// unserialised. One lock per process at a time: a second one in the same process waits too.
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder,
+                        std::chrono::milliseconds wait = std::chrono::milliseconds(5000));
+    ~FolderLock();
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&&) = delete;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool locked() const { return fd_ >= 0; }
+    // Why it is not held; empty when it is.
+    const std::string& why() const { return why_; }
+
+private:
+    int fd_ = -1;
+    std::string why_;
+};
+
+}  // namespace engine
