@@ -21,6 +21,27 @@ void createAccount(e2e::App& app) {
 }
 
 // A label drawn in the primary colour has its strokes in it; a greyed one has none.
+// The board as the level opens, before any input, and the cells of its first listed word.
+struct FirstWord {
+    std::optional<e2e::Board> board;
+    std::vector<std::string> words;
+    std::vector<e2e::GridPos> cells;
+    e2e::Rect screen;
+};
+
+void probeFirstWord(e2e::App& app, FirstWord& out) {
+    auto probe = app.play({.scene = kGame, .frames = kSceneReady - 5, .extra = kSeed, .shot = "01-board"});
+    ASSERT_TRUE(probe.ok()) << probe.report();
+    out.board = e2e::Board::fromDump(probe.dump);
+    ASSERT_TRUE(out.board);
+    out.words = e2e::wordList(probe.dump);
+    ASSERT_FALSE(out.words.empty());
+    auto runs = out.board->find(out.words.front());
+    ASSERT_FALSE(runs.empty()) << out.board->text();
+    out.cells = runs.front().cells();
+    out.screen = *probe.dump.screen();
+}
+
 bool drawnInPrimary(const e2e::Result& r, const e2e::DumpLine& label) {
     return label.rect && pixelsNear(r, *label.rect, kPrimary, 10) > 20;
 }
@@ -87,19 +108,15 @@ TEST(E2eLevel, TheBoardRepeatsWithTheSeedAndHoldsEveryListedWord) {
 // is, and a second drag over it finds nothing more.
 TEST(E2eLevel, AWordIsFoundFromItsFirstLetterOnlyAndOnlyOnce) {
     e2e::App app;
-    auto probe = app.play({.scene = kGame, .frames = kSceneReady - 5, .extra = kSeed, .shot = "01-board"});
-    ASSERT_TRUE(probe.ok()) << probe.report();
-    auto board = e2e::Board::fromDump(probe.dump);
-    ASSERT_TRUE(board);
-    const auto words = e2e::wordList(probe.dump);
-    ASSERT_FALSE(words.empty());
-    auto runs = board->find(words.front());
-    ASSERT_FALSE(runs.empty()) << board->text();
-    auto forwards = runs.front().cells();
+    FirstWord probe;
+    ASSERT_NO_FATAL_FAILURE(probeFirstWord(app, probe));
+    const auto& board = probe.board;
+    const auto& words = probe.words;
+    const auto& screen = probe.screen;
+    auto forwards = probe.cells;
     std::vector<e2e::GridPos> backwards(forwards.rbegin(), forwards.rend());
     const std::string reversed = board->spell(backwards.front(), backwards.back());
     ASSERT_THAT(words, ::testing::Not(::testing::Contains(reversed))) << "pick a word that is no palindrome";
-    const auto screen = *probe.dump.screen();  // a copy: screen() gives a temporary
 
     long end = 0;
     auto input = e2e::dragOver(*board, screen, backwards, kSceneReady, 2, &end);
@@ -128,16 +145,11 @@ TEST(E2eLevel, AWordIsFoundFromItsFirstLetterOnlyAndOnlyOnce) {
 // has faded away a second and a half later.
 TEST(E2eLevel, AFoundWordShowsAStarOnEachOfItsLetters) {
     e2e::App app;
-    auto probe = app.play({.scene = kGame, .frames = kSceneReady - 5, .extra = kSeed, .shot = "01-board"});
-    ASSERT_TRUE(probe.ok()) << probe.report();
-    auto board = e2e::Board::fromDump(probe.dump);
-    ASSERT_TRUE(board);
-    const auto words = e2e::wordList(probe.dump);
-    ASSERT_FALSE(words.empty());
-    auto runs = board->find(words.front());
-    ASSERT_FALSE(runs.empty()) << board->text();
-    const auto cells = runs.front().cells();
-    const auto screen = *probe.dump.screen();
+    FirstWord probe;
+    ASSERT_NO_FATAL_FAILURE(probeFirstWord(app, probe));
+    const auto& board = probe.board;
+    const auto& cells = probe.cells;
+    const auto& screen = probe.screen;
     long released = 0;
     const auto input = e2e::dragOver(*board, screen, cells, kSceneReady, 2, &released);
     const long found = released - 2;  // the pointer reached the last letter

@@ -10,6 +10,7 @@
 #include "tests/support/temp_dir.hpp"
 
 using namespace engine;
+using testsupport::fileNames;
 using testsupport::readFile;
 using testsupport::TempDir;
 using testsupport::writeFile;
@@ -17,13 +18,6 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> names(const fs::path& dir) {
-    std::vector<std::string> out;
-    for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 struct Target {
     const char* name;
@@ -52,7 +46,7 @@ TEST_P(OutputFileTargets, WriteWholeOrFailSayingWhyLeavingNoPartialFile) {
     } else {
         EXPECT_TRUE(ok) << why;
     }
-    EXPECT_EQ(names(tmp.path()), t.after);  // no temporary left beside it
+    EXPECT_EQ(fileNames(tmp.path()), t.after);  // no temporary left beside it
     if (fs::exists(tmp / "out.txt") && fs::is_regular_file(tmp / "out.txt")) {
         EXPECT_EQ(readFile(tmp / "out.txt"), t.content);
     }
@@ -111,7 +105,7 @@ TEST(OutputFile, AStreamNeverCommittedLeavesTheOldFile) {
         EXPECT_TRUE(out.write("line 1\n"));
         EXPECT_TRUE(out.write("line 2\n"));
     }
-    EXPECT_EQ(names(tmp.path()), std::vector<std::string>{"stats.jsonl"});
+    EXPECT_EQ(fileNames(tmp.path()), std::vector<std::string>{"stats.jsonl"});
     EXPECT_EQ(readFile(tmp / "stats.jsonl"), "old\n");
 
     OutputFile out(tmp / "stats.jsonl");

@@ -19,19 +19,13 @@
 #include "tests/support/temp_dir.hpp"
 
 using namespace engine;
+using testsupport::fileNames;
 using testsupport::readFile;
 using testsupport::TempDir;
 using testsupport::writeFile;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> names(const fs::path& dir) {
-    std::vector<std::string> out;
-    for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 // A pid that no process holds any more.
 pid_t deadPid() {
@@ -77,7 +71,7 @@ TEST(SafeFile, TwoWritersOnOneFileNeverShareATemporary) {
     EXPECT_EQ(failuresA + failuresB, 0);
     const std::string last = readFile(target);
     EXPECT_TRUE(last == std::string(64, 'a') || last == std::string(64, 'b'));
-    EXPECT_EQ(names(tmp.path()), std::vector<std::string>{"SaveChar.dat"});
+    EXPECT_EQ(fileNames(tmp.path()), std::vector<std::string>{"SaveChar.dat"});
 }
 
 TEST(SafeFile, OnlyLeftoversOfTheGamesOwnFilesAreRemoved) {
@@ -258,7 +252,7 @@ TEST(SafeFile, MovingAsideTwiceInOneSecondKeepsBothCopies) {
     }
     EXPECT_FALSE(fs::exists(tmp / "prefs.json"));
     EXPECT_EQ(readFile(aside[0]), "first");  // never overwritten by a later copy
-    EXPECT_EQ(names(tmp.path()).size(), 3u);
+    EXPECT_EQ(fileNames(tmp.path()).size(), 3u);
 }
 
 }  // namespace
