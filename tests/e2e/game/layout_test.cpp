@@ -173,6 +173,25 @@ std::vector<Segment> lineSegments(const e2e::Dump& dump) {
     return out;
 }
 
+const std::vector<std::string> kSeed = {"--seed", "11"};
+
+// The seeded level as it opens at 540 x 960, and a plan that solves it.
+struct SeededStart {
+    std::optional<e2e::Board> board;
+    e2e::Rect screen;
+    e2e::SolvePlan plan;
+};
+
+void openSeeded(e2e::App& app, SeededStart& out) {
+    auto start = app.play({.scene = kGame, .frames = kSceneReady - 5, .extra = kSeed, .shot = "01-board"});
+    ASSERT_TRUE(start.ok()) << start.report();
+    std::string why;
+    out.board = e2e::Board::fromDump(start.dump, &why);
+    ASSERT_TRUE(out.board) << why;
+    out.screen = *start.dump.screen();
+    out.plan = e2e::planSolve(*out.board, e2e::wordList(start.dump), out.screen, kSceneReady);
+}
+
 std::string resize(long frame, int w, int h) {
     return "{\"frame\": " + std::to_string(frame) + ", \"resize\": [" + std::to_string(w) + ", " + std::to_string(h) + "]}";
 }
@@ -203,14 +222,12 @@ void expectLinesOnTheirWords(const e2e::Dump& dump, const std::vector<e2e::WordR
 
 TEST(E2eLevelResize, FoundWordLinesFollowTheirCellsAndADragAfterResizesStillFindsAWord) {
     e2e::App app;
-    const std::vector<std::string> seed = {"--seed", "11"};
-    auto start = app.play({.scene = kGame, .frames = kSceneReady - 5, .extra = seed, .shot = "01-board"});
-    ASSERT_TRUE(start.ok()) << start.report();
+    const std::vector<std::string> seed = kSeed;
+    SeededStart start;
+    ASSERT_NO_FATAL_FAILURE(openSeeded(app, start));
     std::string why;
-    auto board = e2e::Board::fromDump(start.dump, &why);
-    ASSERT_TRUE(board) << why;
-    const auto words = e2e::wordList(start.dump);
-    auto plan = e2e::planSolve(*board, words, *start.dump.screen(), kSceneReady);
+    const auto& board = start.board;
+    const auto& plan = start.plan;
     ASSERT_TRUE(plan.complete());
     ASSERT_GE(plan.steps.size(), 3u);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(plan.steps[static_cast<std::size_t>(i)].alsoFound.empty());
@@ -219,7 +236,7 @@ TEST(E2eLevelResize, FoundWordLinesFollowTheirCellsAndADragAfterResizesStillFind
     std::vector<std::string> input;
     long end = kSceneReady;
     for (int i = 0; i < 2; ++i)
-        for (auto& line : e2e::dragOver(*board, *start.dump.screen(), plan.steps[static_cast<std::size_t>(i)].run.cells(),
+        for (auto& line : e2e::dragOver(*board, start.screen, plan.steps[static_cast<std::size_t>(i)].run.cells(),
                                         plan.steps[static_cast<std::size_t>(i)].press, 2, &end))
             input.push_back(line);
     const std::vector<e2e::WordRun> found = {plan.steps[0].run, plan.steps[1].run};
@@ -258,13 +275,12 @@ TEST(E2eLevelResize, FoundWordLinesFollowTheirCellsAndADragAfterResizesStillFind
 
 TEST(E2eLevelResize, TheDragLineFollowsAResizeInTheMiddleOfADragThatThenFindsItsWord) {
     e2e::App app;
-    const std::vector<std::string> seed = {"--seed", "11"};
-    auto start = app.play({.scene = kGame, .frames = kSceneReady - 5, .extra = seed, .shot = "01-board"});
-    ASSERT_TRUE(start.ok()) << start.report();
+    const std::vector<std::string> seed = kSeed;
+    SeededStart start;
+    ASSERT_NO_FATAL_FAILURE(openSeeded(app, start));
     std::string why;
-    auto board = e2e::Board::fromDump(start.dump, &why);
-    ASSERT_TRUE(board) << why;
-    auto plan = e2e::planSolve(*board, e2e::wordList(start.dump), *start.dump.screen(), kSceneReady);
+    const auto& board = start.board;
+    const auto& plan = start.plan;
     ASSERT_FALSE(plan.steps.empty());
     const auto run = plan.steps[0].run;
     const auto cells = run.cells();
@@ -278,9 +294,9 @@ TEST(E2eLevelResize, TheDragLineFollowsAResizeInTheMiddleOfADragThatThenFindsIts
     };
     const long press = kSceneReady, resized = press + 6;
     std::vector<std::string> input = {
-        e2e::pointLine(press, "press", at(*board, *start.dump.screen(), cells[0], 540, 960)),
-        e2e::pointLine(press + 2, "move", at(*board, *start.dump.screen(), cells[1], 540, 960)),
-        e2e::pointLine(press + 4, "move", at(*board, *start.dump.screen(), cells[2], 540, 960)),
+        e2e::pointLine(press, "press", at(*board, start.screen, cells[0], 540, 960)),
+        e2e::pointLine(press + 2, "move", at(*board, start.screen, cells[1], 540, 960)),
+        e2e::pointLine(press + 4, "move", at(*board, start.screen, cells[2], 540, 960)),
         resize(resized, 960, 540),
     };
     auto mid = app.play({.scene = kGame, .frames = resized + 3, .input = input, .extra = seed, .shot = "02-mid-drag"});
