@@ -3,6 +3,7 @@
 // list fills the height it is given with whole rows. Each size keeps its screenshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -69,6 +70,22 @@ TEST_P(E2eFrontScreenSizes, FormAndMenuLayOutCleanly) {
     const float pitch = first->rect->y - below1->rect->y;
     const float gap = levels->rect->y - (play->rect->y + play->rect->h);
     EXPECT_LT(gap, pitch) << rows.size() << " rows shown";
+
+    // The language arrow is turned to point down at every scale: its ink spreads wider in its
+    // lower part (the head) than in its upper part (the shaft); an arrow pointing to a side has
+    // the two alike.
+    int upper[2] = {21, -1}, lower[2] = {21, -1};  // leftmost and rightmost inked column
+    for (int i = 0; i <= 20; ++i)
+        for (int j = 0; j <= 20; ++j)
+            if (auto p = menu.pixelIn(kLanguage + "/Arrow", i / 20.0f, j / 20.0f); p && p->near(e2e::palette::muted, 40)) {
+                if (j > 8 && j < 12) continue;  // the middle, where the head of a downward arrow starts
+                int* half = j <= 8 ? lower : upper;
+                half[0] = std::min(half[0], i);
+                half[1] = std::max(half[1], i);
+            }
+    ASSERT_TRUE(upper[1] >= 0 && lower[1] >= 0) << "no ink in the arrow";
+    EXPECT_GT(lower[1] - lower[0], upper[1] - upper[0] + 3)
+        << "upper part columns " << upper[0] << ".." << upper[1] << ", lower " << lower[0] << ".." << lower[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, E2eFrontScreenSizes, ::testing::ValuesIn(e2e::sizes::windowSizes()),
