@@ -32,9 +32,15 @@ struct Quad {
     Color32 color;
 };
 
-// Triangles t and t + 1 as a quad: four distinct corners of an axis-aligned rectangle split
-// along a diagonal (no overlap, which blending would show), one colour, uv linear per axis.
-bool asQuad(const ScreenCommand& cmd, int t, Quad& q) {
+// Triangles t and t + 1 as the corners of an axis-aligned rectangle split along a diagonal: four
+// distinct corners, no overlap (which blending would show). Bit 0 of a corner's index: right;
+// bit 1: bottom.
+struct Corners {
+    const Vertex* at[4];
+    float x0, y0, x1, y1;
+};
+
+bool rectOf(const ScreenCommand& cmd, int t, Corners& c) {
     int ids[6];
     for (int k = 0; k < 6; ++k) ids[k] = vertexAt(cmd, 3 * t + k);
     const Vertex* uniq[4];
@@ -64,18 +70,17 @@ bool asQuad(const ScreenCommand& cmd, int t, Quad& q) {
         y1 = std::max(y1, v->pos.y);
     }
     if (x1 - x0 <= kEdgeEps || y1 - y0 <= kEdgeEps) return false;
-    const Vertex* corner[4] = {};  // bit 0: right, bit 1: bottom
+    c = {{}, x0, y0, x1, y1};
     int cornerOf[4];
     for (int s = 0; s < 4; ++s) {
         const Vertex* v = uniq[s];
         const int cx = near(v->pos.x, x0, kEdgeEps) ? 0 : near(v->pos.x, x1, kEdgeEps) ? 1 : -1;
         const int cy = near(v->pos.y, y0, kEdgeEps) ? 0 : near(v->pos.y, y1, kEdgeEps) ? 1 : -1;
         if (cx < 0 || cy < 0) return false;
-        const int c = cx | (cy << 1);
-        if (corner[c]) return false;
-        corner[c] = v;
-        cornerOf[s] = c;
-        if (!(v->color == uniq[0]->color)) return false;
+        const int k = cx | (cy << 1);
+        if (c.at[k]) return false;
+        c.at[k] = v;
+        cornerOf[s] = k;
     }
     // Each triangle leaves out one corner; the two left out must be opposite.
     int left[2];
@@ -85,11 +90,22 @@ bool asQuad(const ScreenCommand& cmd, int t, Quad& q) {
         if (__builtin_popcount(used) != 3) return false;
         left[tri] = __builtin_ctz(~used & 0xF);
     }
-    if ((left[0] ^ left[1]) != 3) return false;
-    if (!near(corner[0]->uv.x, corner[2]->uv.x, kUvEps) || !near(corner[1]->uv.x, corner[3]->uv.x, kUvEps) ||
-        !near(corner[0]->uv.y, corner[1]->uv.y, kUvEps) || !near(corner[2]->uv.y, corner[3]->uv.y, kUvEps))
-        return false;
-    q = {x0, y0, x1, y1, corner[0]->uv.x, corner[0]->uv.y, corner[3]->uv.x, corner[3]->uv.y, uniq[0]->color};
+    return (left[0] ^ left[1]) == 3;
+}
+
+// u constant down each side and v along each edge: the texture upright or mirrored, not turned.
+bool uvAlongAxes(const Corners& c) {
+    return near(c.at[0]->uv.x, c.at[2]->uv.x, kUvEps) && near(c.at[1]->uv.x, c.at[3]->uv.x, kUvEps) &&
+           near(c.at[0]->uv.y, c.at[1]->uv.y, kUvEps) && near(c.at[2]->uv.y, c.at[3]->uv.y, kUvEps);
+}
+
+// Triangles t and t + 1 as a quad: an axis-aligned rectangle of one colour, uv linear per axis.
+bool asQuad(const ScreenCommand& cmd, int t, Quad& q) {
+    Corners c;
+    if (!rectOf(cmd, t, c) || !uvAlongAxes(c)) return false;
+    for (const Vertex* v : c.at)
+        if (!(v->color == c.at[0]->color)) return false;
+    q = {c.x0, c.y0, c.x1, c.y1, c.at[0]->uv.x, c.at[0]->uv.y, c.at[3]->uv.x, c.at[3]->uv.y, c.at[0]->color};
     return true;
 }
 
@@ -252,9 +268,27 @@ void SdlCanvas::drawGeometry(const ScreenCommand& cmd, Source& src, BackendStats
         for (Vertex& s : shifted_) s.pos += Vec2{0.5f, 0.5f};
         base = shifted_.data();
     }
-    SDL_RenderGeometryRaw(renderer_, tex, &base->pos.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&base->color),
-                          sizeof(Vertex), &base->uv.x, sizeof(Vertex), nverts, idx, idx ? count * 3 : 0,
-                          idx ? static_cast<int>(sizeof(int)) : 0);
+    const auto raw = [&](int from, int n) {
+        if (n <= 0) return;
+        SDL_RenderGeometryRaw(renderer_, tex, &base->pos.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&base->color),
+                              sizeof(Vertex), &base->uv.x, sizeof(Vertex), idx ? nverts : n * 3,
+                              idx ? static_cast<const void*>(idx + from * 3) : static_cast<const void*>(nullptr),
+                              idx ? n * 3 : 0, idx ? static_cast<int>(sizeof(int)) : 0);
+    };
+    int from = 0;
+    if (truncates_ && idx) {
+        // SDL's software renderer redraws two indexed triangles sharing an edge that make an
+        // axis-aligned rectangle as a copy of the uv rectangle between two opposite corners, as if
+        // u ran along x: a quarter-turned quad came out mirrored instead of turned. Such a pair is
+        // drawn in separate calls, which SDL never joins into a rectangle.
+        for (int t = 0; t + 1 < count; ++t) {
+            Corners c;
+            if (!rectOf(cmd, firstTriangle + t, c) || uvAlongAxes(c)) continue;
+            raw(from, t + 1 - from);
+            from = t + 1;
+        }
+    }
+    raw(from, count - from);
     sdlPending_ = true;
 }
 

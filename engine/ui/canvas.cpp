@@ -174,6 +174,10 @@ ScreenView Canvas::view() const {
         v.pixelSize = {static_cast<float>(cam->pixelWidth()), static_cast<float>(cam->pixelHeight())};
         v.worldCenter = r.center();
         v.worldHeight = r.height;
+        // A custom projection may stretch its box over the screen. Only then is the width kept,
+        // so that square pixels give the canvas one scale on both axes, exactly.
+        if (v.pixelSize.y > 0 && std::fabs(r.width * v.pixelSize.y - r.height * v.pixelSize.x) > 1e-4f * r.height * v.pixelSize.x)
+            v.worldWidth = r.width;
     }
     return v;
 }
@@ -219,11 +223,13 @@ void Canvas::fitToView() {
     rt->setPivot({0.5f, 0.5f});
     rt->setSizeDelta(v.pixelSize / factor);
     rt->setPosition({v.worldCenter, rt->position().z});
-    const float worldPerUnit = v.worldPerPixel() * factor;
+    // Per axis: through a stretching camera the canvas is stretched back, so that its units are
+    // square on the screen.
+    const float perUnitX = v.worldPerPixelX() * factor, perUnitY = v.worldPerPixel() * factor;
     Vec3 parentScale{1, 1, 1};
     if (Transform* p = rt->parent()) parentScale = p->lossyScale();
-    rt->setLocalScale({parentScale.x != 0 ? worldPerUnit / parentScale.x : worldPerUnit,
-                       parentScale.y != 0 ? worldPerUnit / parentScale.y : worldPerUnit, 1});
+    rt->setLocalScale({parentScale.x != 0 ? perUnitX / parentScale.x : perUnitX,
+                       parentScale.y != 0 ? perUnitY / parentScale.y : perUnitY, 1});
     if (rt->sizeDelta() != oldSize || rt->position() != oldPosition || rt->localScale() != oldScale) refitted.invoke();
 }
 

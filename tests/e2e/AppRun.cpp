@@ -370,6 +370,10 @@ std::string typeText(long frame, const std::string& utf8) {
     return nlohmann::json{{"frame", frame}, {"text", utf8}}.dump();
 }
 
+std::string resize(long frame, int width, int height) {
+    return nlohmann::json{{"frame", frame}, {"resize", {width, height}}}.dump();
+}
+
 void writeScript(const fs::path& file, const std::vector<std::string>& lines) {
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

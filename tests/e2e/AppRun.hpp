@@ -151,6 +151,8 @@ std::string click(long frame, const std::string& path);  // mouse button 0 inste
 std::string drag(long frame, const std::string& from, const std::string& to, long frames = 10);
 std::string key(long frame, const std::string& name);
 std::string typeText(long frame, const std::string& utf8);
+// The offscreen screen becomes width x height pixels from that frame on.
+std::string resize(long frame, int width, int height);
 void writeScript(const fs::path& file, const std::vector<std::string>& lines);
 
 // ---- running the app ----

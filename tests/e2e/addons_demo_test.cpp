@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "AppRun.hpp"
 
@@ -112,6 +114,55 @@ TEST(E2eAddonsDemo, ScriptedDragsNameTheirDirection) {
         ASSERT_TRUE(label) << r.dump.text();
         EXPECT_EQ(label->plainText(), c.label);
     }
+}
+
+// The world box is stretched over any screen; the interface is not. At every shape a button
+// keeps its designed 440 x 150 on screen and the label its 9:16 proportions, read in pixels: the
+// rect the dump gives, through the camera's box of 6.75 x 12 units, and the ink of the picture.
+TEST(E2eAddonsDemo, TheInterfaceKeepsItsProportionsAtAnyScreenShape) {
+    struct Ink {
+        int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+        float aspect() const { return x1 < x0 ? 0 : float(x1 - x0 + 1) / float(y1 - y0 + 1); }
+    };
+    auto run = [](int w, int h, Ink& label) {
+        e2e::App app;
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        auto r = app.play({.scene = "DemoAddons", .frames = 20, .extra = {"--size", size}, .shot = "addons-" + size});
+        ASSERT_TRUE(r.ok()) << r.report();
+        auto screen = r.dump.screen();
+        ASSERT_TRUE(screen);
+        const float cx = screen->centerX(), cy = screen->centerY();
+        auto toPixels = [&](float wx, float wy) {
+            return std::pair{static_cast<int>((wx - cx) / 6.75f * w + w / 2.0f), static_cast<int>((cy - wy) / 12 * h + h / 2.0f)};
+        };
+        for (auto [path, colour] : {std::pair{"Canvas/Menu", kPrimary}, std::pair{"Canvas/Sair", kAccent}}) {
+            auto b = r.dump.find(path);
+            ASSERT_TRUE(b && b->rect) << path;
+            const float pw = b->rect->w / 6.75f * w, ph = b->rect->h / 12 * h;
+            EXPECT_NEAR(pw / ph, 440.0f / 150.0f, 0.1f) << path << " at " << size << ": " << pw << " x " << ph << " pixels";
+            // Drawn where the dump has it: its colour just inside its left edge, sky just outside.
+            auto [left, mid] = toPixels(b->rect->x, b->rect->centerY());
+            EXPECT_TRUE(r.picture().at(left + 3, mid).near(colour, 12)) << path << " at " << size;
+            EXPECT_TRUE(r.picture().at(left - 3, mid).near(kSky, 12)) << path << " at " << size;
+        }
+        auto swipe = r.dump.find("Canvas/Swipe");
+        ASSERT_TRUE(swipe && swipe->rect);
+        auto [x0, y0] = toPixels(swipe->rect->x, swipe->rect->y + swipe->rect->h);
+        auto [x1, y1] = toPixels(swipe->rect->x + swipe->rect->w, swipe->rect->y);
+        for (int y = std::max(y0, 0); y < std::min(y1, h); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, w); ++x)
+                if (r.picture().at(x, y).near(e2e::palette::ink, 60)) {
+                    label.x0 = std::min(label.x0, x), label.x1 = std::max(label.x1, x);
+                    label.y0 = std::min(label.y0, y), label.y1 = std::max(label.y1, y);
+                }
+    };
+    Ink designed, wide, tall;
+    run(540, 960, designed);
+    run(1280, 720, wide);
+    run(540, 1260, tall);
+    ASSERT_GT(designed.aspect(), 2);
+    EXPECT_NEAR(wide.aspect() / designed.aspect(), 1, 0.08f) << "the label's ink at 16:9";
+    EXPECT_NEAR(tall.aspect() / designed.aspect(), 1, 0.08f) << "the label's ink at 9:21";
 }
 
 TEST(E2eAddonsDemo, TheQuitButtonEndsTheRunWithCodeZero) {

@@ -192,10 +192,6 @@ void openSeeded(e2e::App& app, SeededStart& out) {
     out.plan = e2e::planSolve(*out.board, e2e::wordList(start.dump), out.screen, kSceneReady);
 }
 
-std::string resize(long frame, int w, int h) {
-    return "{\"frame\": " + std::to_string(frame) + ", \"resize\": [" + std::to_string(w) + ", " + std::to_string(h) + "]}";
-}
-
 // Each found word has a line from the centre of its first cell to that of its last, about as
 // wide as a cell, on the board the dump shows.
 void expectLinesOnTheirWords(const e2e::Dump& dump, const std::vector<e2e::WordRun>& found) {
@@ -241,22 +237,22 @@ TEST(E2eLevelResize, FoundWordLinesFollowTheirCellsAndADragAfterResizesStillFind
             input.push_back(line);
     const std::vector<e2e::WordRun> found = {plan.steps[0].run, plan.steps[1].run};
     const long r1 = end + 5, r2 = r1 + 10, r3 = r2 + 10;
-    input.push_back(resize(r1, 960, 540));
+    input.push_back(e2e::resize(r1, 960, 540));
     auto landscape = app.play({.scene = kGame, .frames = r1 + 5, .input = input, .extra = seed, .shot = "02-landscape"});
     ASSERT_TRUE(landscape.ok()) << landscape.report();
     EXPECT_THAT(landscape.errorLines(), IsEmpty()) << landscape.report();
     EXPECT_EQ(landscape.picture().width(), 960);
     expectLinesOnTheirWords(landscape.dump, found);
-    input.push_back(resize(r2, 540, 1260));
+    input.push_back(e2e::resize(r2, 540, 1260));
 
     auto home = input;
-    home.push_back(resize(r3, 540, 960));
+    home.push_back(e2e::resize(r3, 540, 960));
     auto back = app.play({.scene = kGame, .frames = r3 + 5, .input = home, .extra = seed, .shot = "03-back-home"});
     ASSERT_TRUE(back.ok()) << back.report();
     expectLinesOnTheirWords(back.dump, found);
 
     // A drag after the resizes, on a window of yet another shape, planned on the board it shows.
-    input.push_back(resize(r3, 800, 700));
+    input.push_back(e2e::resize(r3, 800, 700));
     auto wide = app.play({.scene = kGame, .frames = r3 + 5, .input = input, .extra = seed, .shot = "04-800x700"});
     ASSERT_TRUE(wide.ok()) << wide.report();
     auto wideBoard = e2e::Board::fromDump(wide.dump, &why);
@@ -297,7 +293,7 @@ TEST(E2eLevelResize, TheDragLineFollowsAResizeInTheMiddleOfADragThatThenFindsIts
         e2e::pointLine(press, "press", at(*board, start.screen, cells[0], 540, 960)),
         e2e::pointLine(press + 2, "move", at(*board, start.screen, cells[1], 540, 960)),
         e2e::pointLine(press + 4, "move", at(*board, start.screen, cells[2], 540, 960)),
-        resize(resized, 960, 540),
+        e2e::resize(resized, 960, 540),
     };
     auto mid = app.play({.scene = kGame, .frames = resized + 3, .input = input, .extra = seed, .shot = "02-mid-drag"});
     ASSERT_TRUE(mid.ok()) << mid.report();

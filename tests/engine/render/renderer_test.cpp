@@ -134,6 +134,31 @@ TEST_F(OffscreenTest, FlipsAndRotationsMapTheTextureTheRightWay) {
     }
 }
 
+// A quarter turn puts the texture's left half below its right half, at any scale: the edges of a
+// scaled quad fall between pixels, which must not make it a mirrored copy of the upright one.
+TEST_F(OffscreenTest, QuarterTurnsKeepTheirTurnAtAnyScale) {
+    struct Case {
+        float rotation, scale;
+        Color32 above, below;  // pixels above and below the centre
+    };
+    const Case cases[] = {
+        {90, 1, kGreen, kRed},    {90, 1.13f, kGreen, kRed},  {90, 0.87f, kGreen, kRed},
+        {-90, 1, kRed, kGreen},   {-90, 1.13f, kRed, kGreen}, {270, 1.37f, kRed, kGreen},
+    };
+    for (const Case& c : cases) {
+        auto go = GameObject::create("turned");
+        go->transform().setRotation(c.rotation);
+        go->transform().setLocalScale({c.scale, c.scale, 1});
+        auto sr = go->addComponent<SpriteRenderer>();
+        sr->setSprite(Sprite::fromTexture(halves(), 1));  // 4 x 2 units, 2 x 4 once turned
+        frame();
+        EXPECT_TRUE(near(px(40, 18), c.above, 8)) << c.rotation << " at scale " << c.scale;
+        EXPECT_TRUE(near(px(40, 42), c.below, 8)) << c.rotation << " at scale " << c.scale;
+        EXPECT_TRUE(near(px(25, 30), kBlue)) << c.rotation << " at scale " << c.scale;  // beside the turned sprite
+        engine.destroyImmediate(go);
+    }
+}
+
 TEST_F(OffscreenTest, RotatedSpriteCoversItsDiamondNotItsBox) {
     auto sr = square("diamond", {0, 0}, Color{1, 0, 0, 1}, 2);
     sr->transform().setRotation(45);

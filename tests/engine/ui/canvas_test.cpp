@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/camera.hpp"
@@ -118,6 +119,40 @@ TEST_F(CanvasTest, FollowsTheMainCameraSoScreenPointsAgree) {
     const Vec2 back = canvas->screenToWorld(onScreen);
     EXPECT_NEAR(back.x, center.x, 1e-4f);
     EXPECT_NEAR(back.y, center.y, 1e-4f);
+}
+
+// A camera whose custom box is stretched over a screen of another shape stretches the world;
+// the canvas over it is stretched back, so that a square of canvas units is a square of pixels
+// and covers the screen edge to edge.
+TEST_F(CanvasTest, ThroughAStretchingCameraCanvasUnitsStaySquareOnScreen) {
+    auto camObject = GameObject::create("Main Camera");
+    auto cam = camObject->addComponent<Camera>();
+    cam->setTaggedMain(true);
+    camObject->transform().setPosition({2, 0, -10});
+    canvas->setView(std::nullopt);
+    for (Vec2 pixels : {Vec2{1280, 720}, Vec2{540, 1260}, Vec2{540, 960}}) {
+        cam->setPixelSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        cam->setCustomProjection({-3.375f, 3.375f, -6, 6, 0.3f, 1000});  // a 9:16 box at any screen
+        canvas->fitToView();
+        auto square = box("Square", {100, -50}, {200, 200});
+        const Rect r = square->rectTransform()->rect();
+        const Vec2 a = cam->worldToScreen(square->rectTransform()->transformPoint({r.x, r.y}));
+        const Vec2 b = cam->worldToScreen(square->rectTransform()->transformPoint({r.xMax(), r.yMax()}));
+        EXPECT_NEAR(std::fabs(b.x - a.x), std::fabs(b.y - a.y), 0.01f) << pixels.x << " x " << pixels.y;
+        const Rect whole = canvasObject->rectTransform()->rect();
+        const Vec2 low = cam->worldToScreen(canvasObject->rectTransform()->transformPoint({whole.x, whole.y}));
+        const Vec2 high = cam->worldToScreen(canvasObject->rectTransform()->transformPoint({whole.xMax(), whole.yMax()}));
+        EXPECT_NEAR(low.x, 0, 0.01f) << pixels.x << " x " << pixels.y;
+        EXPECT_NEAR(high.x, pixels.x, 0.01f) << pixels.x << " x " << pixels.y;
+        EXPECT_NEAR(low.y, pixels.y, 0.01f) << pixels.x << " x " << pixels.y;
+        EXPECT_NEAR(high.y, 0, 0.01f) << pixels.x << " x " << pixels.y;
+        // A tap lands back where it was drawn.
+        const Vec2 centre = square->rectTransform()->transformPoint(r.center());
+        const Vec2 back = canvas->screenToWorld(cam->worldToScreen(centre));
+        EXPECT_NEAR(back.x, centre.x, 1e-3f);
+        EXPECT_NEAR(back.y, centre.y, 1e-3f);
+        engine.destroyImmediate(square);
+    }
 }
 
 TEST_F(CanvasTest, RectTransformsResolveAnchorsInsideTheCanvas) {
