@@ -33,6 +33,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "toolkit/core/_CorePath.hpp"
+#include "toolkit/core/_SaveLoad.hpp"
 
 namespace app {
 
@@ -135,7 +136,9 @@ void waitFor(const FrameWait& w) {
 }  // namespace
 
 std::vector<std::string> GameApp::ownDataFiles() {
-    return {Preferences::kFileName, toolkit::_CorePath::_DataSaveCharacter() + ".dat", std::string(kDemoIADna) + ".dat"};
+    using toolkit::_SaveLoad;
+    return {Preferences::kFileName, _SaveLoad::_FileName(toolkit::_CorePath::_DataSaveCharacter()),
+            _SaveLoad::_FileName(kDemoIADna)};
 }
 
 std::optional<std::string> GameApp::optionsFault() {

@@ -104,12 +104,20 @@ TemplateRef levelTemplate() {
 float levelsHeight(int rows) { return kLevelsFrame + static_cast<float>(rows) * (kLevelCell + kLevelGap); }
 
 // The level list takes the height a taller screen adds, in whole rows, so that no row is shown
-// cut through and the play button stays where it is; it never drops below three rows. Sized from
-// the canvas's view (what the canvas is fitted to this frame), so it follows a resize at once.
+// cut through and the play button stays where it is; it never drops below three rows. Sized again
+// whenever the canvas is fitted to a new screen size, so it follows a resize at once.
 class LevelRows : public Behaviour {
 public:
+    void awake() override {
+        auto canvas = getComponentInParent<Canvas>();
+        if (!canvas) return;
+        // Weakly: the canvas's event must not keep the list it holds alive.
+        std::weak_ptr<LevelRows> self = this->self<LevelRows>().shared();
+        canvas->rootCanvas()->refitted.addListener(this->self<LevelRows>().shared(), [self] {
+            if (auto l = self.lock(); l && !l->destroyed()) l->fit();
+        });
+    }
     void start() override { fit(); }
-    void lateUpdate() override { fit(); }
 
 private:
     void fit() {

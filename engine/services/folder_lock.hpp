@@ -9,24 +9,23 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/services/safe_file.hpp"
+
 namespace engine {
 
 class FolderLock {
 public:
     explicit FolderLock(const std::filesystem::path& folder,
                         std::chrono::milliseconds wait = std::chrono::milliseconds(5000));
-    ~FolderLock();
-    FolderLock(FolderLock&& other) noexcept;
+    FolderLock(FolderLock&&) noexcept = default;
     FolderLock& operator=(FolderLock&&) = delete;
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
 
-    bool locked() const { return fd_ >= 0; }
+    bool locked() const { return static_cast<bool>(fd_); }
     // Why it is not held; empty when it is.
     const std::string& why() const { return why_; }
 
 private:
-    int fd_ = -1;
+    safe_file::FileHandle fd_;
     std::string why_;
 };
 

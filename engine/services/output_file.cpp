@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -36,12 +35,13 @@ OutputFile::OutputFile(fs::path target) : target_(std::move(target)), final_(tar
     if (exists && (!S_ISREG(st.st_mode) || namesAStream(target_))) {
         // Non-blocking, so a pipe nobody reads fails at once (ENXIO) instead of hanging; a
         // regular file behind a stream's name gets the bytes after what it holds.
-        fd_ = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (S_ISREG(st.st_mode) ? O_APPEND : 0));
-        if (fd_ < 0) {
+        fd_ = safe_file::FileHandle(
+            ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (S_ISREG(st.st_mode) ? O_APPEND : 0)));
+        if (!fd_) {
             fail(errno == ENXIO ? std::string("a pipe with no reader") : errnoText());
             return;
         }
-        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+        ::fcntl(fd_.get(), F_SETFL, ::fcntl(fd_.get(), F_GETFL) & ~O_NONBLOCK);
         return;
     }
     std::error_code ec;
@@ -49,19 +49,14 @@ OutputFile::OutputFile(fs::path target) : target_(std::move(target)), final_(tar
         // The link stays; the file it leads to is replaced.
         if (auto real = fs::canonical(target_, ec); !ec) final_ = real;
     }
-    // A name in use (a leftover, another writer) is skipped for the next.
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path tmp = final_;
-        tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        fd_ = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd_ >= 0) {
-            tmp_ = std::move(tmp);
-            return;
-        }
-        if (errno != EEXIST) break;
+    std::string why;
+    safe_file::Temporary tmp = safe_file::createTemporary(final_, 0666, why);
+    if (!tmp.fd) {
+        fail(why);
+        return;
     }
-    fail(errnoText());
+    fd_ = std::move(tmp.fd);
+    tmp_ = std::move(tmp.path);
 }
 
 OutputFile::~OutputFile() {
@@ -73,35 +68,24 @@ void OutputFile::fail(const std::string& what) {
 }
 
 void OutputFile::discard() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    fd_.close();
     if (!tmp_.empty()) ::unlink(tmp_.c_str());
     tmp_.clear();
 }
 
 bool OutputFile::write(std::string_view data) {
     if (!ok()) return false;
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            fail(n < 0 ? errnoText() : std::string("nothing was written"));
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    std::string why;
+    if (safe_file::writeAll(fd_.get(), data, why)) return true;
+    fail(why);
+    return false;
 }
 
 bool OutputFile::commit() {
     if (committed_) return ok();
-    if (ok() && !tmp_.empty() && ::fsync(fd_) != 0) fail(errnoText());
-    if (fd_ >= 0) {
-        // Some file systems report a full disk only here.
-        if (::close(fd_) != 0) fail(errnoText());
-        fd_ = -1;
-    }
+    if (ok() && !tmp_.empty() && ::fsync(fd_.get()) != 0) fail(errnoText());
+    // Some file systems report a full disk only at the close.
+    if (fd_ && !fd_.close()) fail(errnoText());
     if (ok() && !tmp_.empty()) {
         if (::rename(tmp_.c_str(), final_.c_str()) != 0)
             fail(errnoText());

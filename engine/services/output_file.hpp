@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/safe_file.hpp"
+
 namespace engine {
 
 class OutputFile {
@@ -45,7 +47,7 @@ private:
     std::filesystem::path target_;  // what the user named
     std::filesystem::path final_;   // where the bytes end up (a link's target)
     std::filesystem::path tmp_;     // empty when written directly
-    int fd_ = -1;
+    safe_file::FileHandle fd_;
     bool committed_ = false;
     std::string error_;
 };

@@ -24,20 +24,6 @@ constexpr int kTmpTries = 1000;  // temporary names tried before a save gives up
 
 std::string errnoText() { return std::strerror(errno); }
 
-bool writeAll(int fd, std::string_view data, std::string& why) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            why = "cannot write: " + errnoText();
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Makes a rename durable; a failure here loses nothing already written.
 void syncFolder(const fs::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -73,37 +59,60 @@ bool alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 }  // namespace
 
-bool replace(const fs::path& target, std::string_view data, std::string& why) {
+Temporary createTemporary(const fs::path& target, mode_t mode, std::string& why) {
     static std::atomic<unsigned> counter{0};
-    fs::path tmp;
-    int fd = -1;
-    // A name in use (a leftover of an earlier life with this pid, a planted link) is skipped.
-    for (int tries = 0; fd < 0 && tries < kTmpTries; ++tries) {
-        tmp = target;
-        tmp += std::string(kTmpMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    Temporary t;
+    for (int tries = 0; tries < kTmpTries; ++tries) {
+        t.path = target;
+        t.path += std::string(kTmpMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         // O_EXCL: never through a planted link, never over another writer's temporary.
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
+        const int fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            t.fd = FileHandle(fd);
+            return t;
+        }
+        if (errno != EEXIST) break;
     }
-    if (fd < 0) {
-        why = "cannot create " + tmp.string() + ": " + errnoText();
+    why = errnoText();
+    return t;
+}
+
+bool writeAll(int fd, std::string_view data, std::string& why) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            why = n < 0 ? errnoText() : std::string("nothing was written");
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool replace(const fs::path& target, std::string_view data, std::string& why) {
+    Temporary tmp = createTemporary(target, 0644, why);
+    if (!tmp.fd) {
+        why = "cannot create " + tmp.path.string() + ": " + why;
         return false;
     }
-    bool ok = writeAll(fd, data, why);
-    if (ok && ::fsync(fd) != 0) {
+    bool ok = writeAll(tmp.fd.get(), data, why);
+    if (!ok) why = "cannot write: " + why;
+    if (ok && ::fsync(tmp.fd.get()) != 0) {
         why = "cannot sync: " + errnoText();
         ok = false;
     }
-    if (::close(fd) != 0 && ok) {
+    if (!tmp.fd.close() && ok) {
         why = "cannot close: " + errnoText();
         ok = false;
     }
-    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
+    if (ok && ::rename(tmp.path.c_str(), target.c_str()) != 0) {
         why = "cannot replace " + target.string() + ": " + errnoText();
         ok = false;
     }
     if (!ok) {
-        ::unlink(tmp.c_str());
+        ::unlink(tmp.path.c_str());
         return false;
     }
     syncFolder(target.parent_path());
@@ -119,6 +128,7 @@ bool appendLine(const fs::path& file, std::string_view line, std::string& why) {
     std::string text(line);
     text += '\n';
     bool ok = writeAll(fd.get(), text, why);
+    if (!ok) why = "cannot write: " + why;
     if (!fd.close() && ok) {
         why = "cannot close: " + errnoText();
         ok = false;

@@ -12,6 +12,8 @@
 // - removeLeftovers() removes temporaries of writes that never reached their rename.
 // Temporaries are named "<target>.tmp-<pid>-<n>", so two processes on one folder never collide
 // and a leftover tells whether its writer is still alive; a name already in use is skipped.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -47,6 +49,20 @@ public:
 private:
     int fd_ = -1;
 };
+
+// A file of its own beside `target`, "<target>.tmp-<pid>-<n>", created exclusively and never
+// through a link, with the permission bits `mode` (less the umask). A name in use (a leftover,
+// another writer's) is skipped for the next. On failure the handle is empty, `path` is the last
+// name tried and `why` the system's reason.
+struct Temporary {
+    FileHandle fd;
+    std::filesystem::path path;
+};
+Temporary createTemporary(const std::filesystem::path& target, mode_t mode, std::string& why);
+
+// Writes the whole of `data` to `fd`, through short and interrupted writes; false with the
+// system's reason.
+bool writeAll(int fd, std::string_view data, std::string& why);
 
 // Opens `file` with the open(2) `flags` (created owner read-write, others read, when O_CREAT
 // is given) when it is a regular file; anything else (FIFO, device, folder, socket) is refused

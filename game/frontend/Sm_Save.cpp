@@ -18,6 +18,9 @@ std::optional<_PlayerSaveData> Sm_Save::_PlayerSave() const {
 
 void Sm_Save::TestAddLevel() {
     const auto lock = toolkit::_SaveLoad::lockForChange();
+    // Under the lock, the file as it is now: another game on the folder may have saved a win
+    // since this scene read it.
+    kept_.reset();
     auto record = _PlayerSave();
     if (!record) {
         engine::Log::error("Sm_Save: there is no player record to add a level to", objectName());
@@ -28,8 +31,11 @@ void Sm_Save::TestAddLevel() {
     // Set in place: one addition to the map, as the debug action has always written it.
     for (auto& [level, flags] : *record->_WordSearch)
         if (level == key) flags._LevelComplete = true;
-    kept_.reset();  // whether or not the save went through, the file tells
-    Sm_RecordFile::_Save(*record);
+    // A save that went through leaves the file holding this record; otherwise the file tells.
+    if (Sm_RecordFile::_Save(*record))
+        kept_ = std::move(record);
+    else
+        kept_.reset();
 }
 
 std::optional<_PlayerSaveData> Sm_Save::_ReadRecord(const char* user) {

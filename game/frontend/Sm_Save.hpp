@@ -1,8 +1,9 @@
 #pragma once
 // The menu's access to the player record: the file is read and decoded once per scene, at the
 // first read, and every read of _PlayerSave gives an independent copy of that record, or none
-// when there is no readable record. A save made through this accessor drops the kept record,
-// so the next read takes the file again; the menu saves the record in no other way.
+// when there is no readable record. A save made through this accessor reads the file afresh
+// under the data folder's lock and keeps the record it wrote (or, when the save failed, reads
+// the file again next time); the menu saves the record in no other way.
 // Scene builder: one per "Menu" scene, on any object.
 #include <optional>
 

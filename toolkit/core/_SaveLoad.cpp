@@ -41,11 +41,14 @@ bool below(const fs::path& root, const fs::path& inner) {
     return i != inner.end();
 }
 
+const engine::DataFolder* dataFolder() {
+    return engine::Engine::exists() ? engine::Engine::current().findService<engine::DataFolder>() : nullptr;
+}
+
 }  // namespace
 
 std::optional<std::string> _SaveLoad::_FullPath(const std::string& PathName) {
-    const engine::DataFolder* folder =
-        engine::Engine::exists() ? engine::Engine::current().findService<engine::DataFolder>() : nullptr;
+    const engine::DataFolder* folder = dataFolder();
     if (!folder || folder->path().empty()) {
         engine::Log::error("_SaveLoad: there is no data folder for the record \"" + PathName + "\"");
         return std::nullopt;
@@ -54,7 +57,7 @@ std::optional<std::string> _SaveLoad::_FullPath(const std::string& PathName) {
         engine::Log::error("_SaveLoad: refused the record name \"" + PathName + "\": " + fault);
         return std::nullopt;
     }
-    std::string full = folder->path() + "/" + PathName + ".dat";
+    std::string full = folder->path() + "/" + _FileName(PathName);
     std::error_code ec1, ec2;
     const fs::path root = fs::weakly_canonical(folder->fsPath(), ec1);
     const fs::path target = fs::weakly_canonical(fs::path(full), ec2);
@@ -66,8 +69,7 @@ std::optional<std::string> _SaveLoad::_FullPath(const std::string& PathName) {
 }
 
 std::optional<engine::FolderLock> _SaveLoad::lockForChange() {
-    const engine::DataFolder* folder =
-        engine::Engine::exists() ? engine::Engine::current().findService<engine::DataFolder>() : nullptr;
+    const engine::DataFolder* folder = dataFolder();
     if (!folder || folder->path().empty()) return std::nullopt;
     engine::FolderLock lock(folder->fsPath());
     if (lock.locked()) return lock;

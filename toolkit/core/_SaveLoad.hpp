@@ -106,6 +106,8 @@ public:
         }
     }
 
+    // The record file's name in the data folder for PathName ("SaveChar" -> "SaveChar.dat").
+    static std::string _FileName(const std::string& PathName) { return PathName + ".dat"; }
     // The record file's full path for PathName; none (logged as an error) when the name is
     // refused or the engine has no data folder.
     static std::optional<std::string> _FullPath(const std::string& PathName);
